@@ -10,6 +10,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     # window and media
     libsdl2-dev
+    # wire format
+    libsimdjson-dev
 )
 
 missing=()
