@@ -12,20 +12,27 @@ void BinaryReader::Require(size_t size) const {
 uint64_t BinaryReader::ReadLittleEndian(size_t size) {
     Require(size);
     uint64_t bits = 0;
-    for (size_t i = 0; i < size; ++i) bits |= uint64_t{_bytes[_position + i]} << (8 * i);
+    for (size_t i = 0; i < size; ++i)
+        bits |= uint64_t{_bytes[_position + i]} << (8 * i);
     _position += size;
     return bits;
 }
 
-int32_t BinaryReader::ReadInt32() { return static_cast<int32_t>(ReadLittleEndian(4)); }
+int32_t BinaryReader::ReadInt32() {
+    return static_cast<int32_t>(ReadLittleEndian(4));
+}
 
-int64_t BinaryReader::ReadInt64() { return static_cast<int64_t>(ReadLittleEndian(8)); }
+int64_t BinaryReader::ReadInt64() {
+    return static_cast<int64_t>(ReadLittleEndian(8));
+}
 
 float BinaryReader::ReadFloat() {
     return std::bit_cast<float>(static_cast<uint32_t>(ReadLittleEndian(4)));
 }
 
-bool BinaryReader::ReadBool() { return ReadLittleEndian(1) != 0; }
+bool BinaryReader::ReadBool() {
+    return ReadLittleEndian(1) != 0;
+}
 
 std::string BinaryReader::ReadString() {
     const size_t start = _position;

@@ -26,6 +26,8 @@ struct Vector2 {
     constexpr float SqrMagnitude() const { return Dot(*this); }
 };
 
-constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+constexpr Vector2 operator*(float s, Vector2 v) {
+    return v * s;
+}
 
 }  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+// Google Benchmark's console table, followed by one line "figure NAME VALUE UNIT"
+// for every benchmark that names a figure. A figure's value is the benchmark's
+// real time per iteration, or the counter it names.
+class FigureReporter : public benchmark::ConsoleReporter {
+public:
+    struct Figure {
+        std::string name;
+        std::string unit;
+        // Empty: time per iteration in the unit (ms or us); otherwise this counter.
+        std::string counter;
+    };
+
+    void Add(const std::string& benchmark, Figure figure) {
+        _figures[benchmark] = std::move(figure);
+    }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const auto it = _figures.find(run.benchmark_name());
+            if (it == _figures.end() || run.run_type != Run::RT_Iteration) continue;
+            _lines += "figure " + it->second.name + " " + Value(run, it->second) + " " +
+                      it->second.unit + "\n";
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::fputs(_lines.c_str(), stdout);
+        std::fflush(stdout);
+    }
+
+private:
+    static std::string Value(const Run& run, const Figure& figure) {
+        double value = 0;
+        if (!figure.counter.empty()) {
+            const auto c = run.counters.find(figure.counter);
+            value = c == run.counters.end() ? 0 : double(c->second);
+        } else {
+            const double seconds =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            value = seconds * (figure.unit == "us" ? 1e6 : 1e3);
+        }
+        char text[64];
+        std::snprintf(text, sizeof text, "%.4g", value);
+        return text;
+    }
+
+    std::map<std::string, Figure> _figures;
+    std::string _lines;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+class Component;
+
+// What the scheduler knows of one running routine: its frame, who owns it,
+// what it waits for. Shared between the routine's promise, the scheduler's
+// lists and weak RoutineHandles; `dead` is set when the frame is destroyed.
+struct RoutineState : std::enable_shared_from_this<RoutineState> {
+    enum class WaitKind { None, NextFrame, EndOfFrame, ScaledTime, RealTime, Condition, Child };
+
+    std::coroutine_handle<> frame;
+    Component* owner = nullptr;
+    // The routine that awaits this one as a nested routine, if any.
+    std::weak_ptr<RoutineState> parent;
+    uint64_t id = 0;
+
+    WaitKind wait = WaitKind::None;
+    int64_t waitFrame = 0;
+    double waitUntil = 0;
+    // Keep waiting while this returns true.
+    std::function<bool()> keepWaiting;
+
+    bool done = false;
+    bool dead = false;
+    bool stopRequested = false;
+    std::exception_ptr error;
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "engine/core/RoutineState.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+// Resumes routines at fixed points of the frame, in a stable order: the order
+// in which they started waiting. Every resume goes through one queue, so a
+// long chain of routines that finish at once never deepens the stack.
+class Scheduler {
+public:
+    explicit Scheduler(const Time& time) : _time(time) {}
+
+    // Runs the routine (and whatever it wakes) until everything ready is waiting again.
+    void Resume(std::shared_ptr<RoutineState> state);
+
+    // Resumes the routines waiting for the next frame, for time, or for a condition.
+    void RunFramePhase();
+    // Resumes the routines waiting for the end of the frame.
+    void RunEndOfFramePhase();
+
+    void Wait(RoutineState& state, RoutineState::WaitKind kind);
+    void StartChild(RoutineState& parent, const std::shared_ptr<RoutineState>& child);
+    void Finish(RoutineState& state);
+
+    // True while the routine, or a routine nested in it, is executing.
+    bool IsExecuting(const RoutineState& root) const;
+
+    size_t WaitingCount() const { return _frameWaits.size() + _endOfFrameWaits.size(); }
+
+private:
+    struct Executing {
+        RoutineState* state;
+        // The scheduler's reference to it, handed on to the list it waits in next.
+        std::shared_ptr<RoutineState> reference;
+    };
+
+    bool IsReady(const RoutineState& state, int64_t frame) const;
+    void RunOne(std::shared_ptr<RoutineState> state);
+    void AfterResume(RoutineState& state);
+
+    const Time& _time;
+    std::vector<std::shared_ptr<RoutineState>> _frameWaits;
+    std::vector<std::shared_ptr<RoutineState>> _endOfFrameWaits;
+    std::deque<std::shared_ptr<RoutineState>> _ready;
+    std::vector<Executing> _executing;
+    uint64_t _nextId = 1;
+};
+
+}  // namespace engine
