@@ -84,19 +84,26 @@ size_t SceneManager::BuildOrderCount() {
 
 void SceneManager::MakePersistent(Node& root) {
     if (root.Parent()) throw std::invalid_argument("only root nodes can be made persistent");
-    SceneManager& self = Instance();
-    if (!self._persistentScene) {
-        self._persistentScene = std::make_unique<Scene>("DontDestroyOnLoad", -1);
-        self._persistentScene->SetPersistent(true);
-        self._persistentScene->SetLoaded(true);
-    }
-    Scene& target = *self._persistentScene;
+    Scene& target = Instance().PersistentScene();
     if (root.GetScene() == &target) return;
     if (!root.GetScene())
         throw std::invalid_argument("only nodes of a scene can be made persistent");
     std::unique_ptr<Node> owned = root.DetachFromOwner();
     root._scene = nullptr;
     target.AddRoot(std::move(owned));
+}
+
+Node& SceneManager::AddPersistentRoot(std::string name) {
+    return Instance().PersistentScene().AddRoot(std::move(name));
+}
+
+Scene& SceneManager::PersistentScene() {
+    if (!_persistentScene) {
+        _persistentScene = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+        _persistentScene->SetPersistent(true);
+        _persistentScene->SetLoaded(true);
+    }
+    return *_persistentScene;
 }
 
 void SceneManager::ForEachRoot(const std::function<void(Node&)>& visitor) const {

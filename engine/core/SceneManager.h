@@ -42,6 +42,8 @@ public:
 
     // Moves a root node into the scene of persistent objects.
     static void MakePersistent(Node& root);
+    // A new root node in the scene of persistent objects, for the game's long-lived services.
+    static Node& AddPersistentRoot(std::string name);
 
     // The first active node with that name, or with that tag, in any loaded scene.
     static Node* Find(std::string_view name);
@@ -62,6 +64,7 @@ private:
     void BuildScene(SceneOperation::State& op);
     void DestroyScene(Scene& scene);
     static Node* FindIn(Node& node, const std::function<bool(const Node&)>& match);
+    Scene& PersistentScene();
 
     std::vector<std::pair<std::string, BuildFunction>> _buildOrder;
     std::vector<std::unique_ptr<Scene>> _scenes;

@@ -1,0 +1,10 @@
+#include "brask/extensions/CachedComponentsBehaviour.h"
+
+namespace brask {
+
+void CachedComponentsBehaviour::Awake() {
+    for (CachedField* field : _cachedFields)
+        field->Fill(GetNode());
+}
+
+}  // namespace brask
