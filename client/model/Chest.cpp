@@ -50,5 +50,5 @@ void Chest::GetCountdownValues(int64_t nowUnixSeconds, int& essence, int& hours,
     minutes = left / 60 % 60;
     hours = left / 3600;
     essence = static_cast<int>(
-        std::ceil(static_cast<float>(left) / 60.0f * DataBase::ChestUnlockEssencePerMinute()));
+        std::ceil(static_cast<float>(left) / 60.0f * DataBase::Ldb().Consts.ChestUnlockEssencePerMinute));
 }

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
+
+#include "client/net/json/Field.h"
 
 // One reward line of an opened chest: shards of a token kind (or, with no token kind, plain
 // coins), possibly paid out as coins, and the coins and essence won.
@@ -10,4 +13,11 @@ struct ChestReward {
     bool ConvertToCoins = false;
     int32_t Coins = 0;
     int32_t Essence = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"ShardForTokenId", &ChestReward::ShardForTokenId},
+                          Field{"ConvertToCoins", &ChestReward::ConvertToCoins},
+                          Field{"Coins", &ChestReward::Coins},
+                          Field{"Essence", &ChestReward::Essence}};
+    }
 };

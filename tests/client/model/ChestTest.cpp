@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/data/DataBase.h"
+#include "tests/client/data/TestStorage.h"
 
 namespace {
 
@@ -19,10 +20,13 @@ int64_t RealNow() {
 
 class ChestTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        DataBase::SetTimeCorrection(0);
-        DataBase::SetChestUnlockEssencePerMinute(0.0f);
+    void SetEssencePerMinute(float essence) {
+        Ldb ldb;
+        ldb.Consts.ChestUnlockEssencePerMinute = essence;
+        DataBase::SetLdb(std::move(ldb));
     }
+
+    TestStorage storage;
 };
 
 struct CountdownRow {
@@ -42,7 +46,7 @@ TEST_F(ChestTest, CountdownSplitsTheTimeLeftAndPricesEveryBegunMinute) {
     };
     for (const CountdownRow& row : rows) {
         SCOPED_TRACE(row.left);
-        DataBase::SetChestUnlockEssencePerMinute(row.essencePerMinute);
+        SetEssencePerMinute(row.essencePerMinute);
         Chest chest;
         chest.UnlockTime = kNow + row.left;
         int essence = -99, hours = -99, minutes = -99, seconds = -99;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <deque>
+
+#include "client/model/StateWithHistory.h"
+
+// The battle states received and not yet played back, oldest first.
+class Gdb {
+public:
+    std::deque<StateWithHistory> States;
+};
