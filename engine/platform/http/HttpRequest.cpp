@@ -1,0 +1,20 @@
+#include "engine/platform/http/HttpRequest.h"
+
+#include "engine/platform/http/CurlMulti.h"
+
+namespace engine {
+
+HttpRequest::~HttpRequest() {
+    Abort();
+}
+
+bool HttpRequest::keepWaiting() {
+    if (_owner) _owner->PollOncePerFrame();
+    return !_done;
+}
+
+void HttpRequest::Abort() {
+    if (_owner) _owner->Abort(*this);
+}
+
+}  // namespace engine
