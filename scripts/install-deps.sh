@@ -9,9 +9,11 @@ packages=(
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
     # window and media
-    libsdl2-dev
-    # wire format
-    libsimdjson-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-noto-core fontconfig libfontconfig-dev
+    # wire format, HTTP (client: libcurl; server: Boost.Beast), server store and hashing
+    libsimdjson-dev libcurl4-openssl-dev libboost-dev libsqlite3-dev libssl-dev
+    # server command line
+    libcli11-dev
 )
 
 missing=()

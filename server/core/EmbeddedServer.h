@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "server/core/Server.h"
+
+namespace server {
+
+// The local server inside the game's own process: loopback only, on a free port, with its
+// data under the given folder. It stops, all its threads joined, when destroyed.
+class EmbeddedServer {
+public:
+    EmbeddedServer(const std::filesystem::path& dataDirectory,
+                   const GameServiceFactory& makeService = {}, ServerSettings settings = {});
+
+    std::string BaseUrl() const { return _server.BaseUrl(); }
+
+private:
+    static ServerSettings Loopback(const std::filesystem::path& dataDirectory,
+                                   ServerSettings settings);
+
+    Server _server;
+};
+
+}  // namespace server

@@ -1,0 +1,149 @@
+#include "server/core/Protocol.h"
+
+#include <charconv>
+
+#include "client/net/json/Json.h"
+#include "client/net/records/AuthData.h"
+#include "client/net/records/CredentialsData.h"
+#include "client/net/records/RegisterData.h"
+#include "server/core/AccountStore.h"
+#include "server/core/IGameService.h"
+#include "server/core/SecureRandom.h"
+#include "server/core/ServerSettings.h"
+#include "server/core/Sessions.h"
+#include "server/core/TokenStore.h"
+#include "server/core/Transaction.h"
+
+namespace server {
+namespace http = boost::beast::http;
+
+namespace {
+
+HttpResponse Reply(http::status status, std::string text = {}) {
+    HttpResponse response{status, 11};
+    if (!text.empty()) response.set(http::field::content_type, "text/plain");
+    response.body() = std::move(text);
+    return response;
+}
+
+template <typename T>
+HttpResponse JsonReply(const T& record) {
+    HttpResponse response{http::status::ok, 11};
+    response.set(http::field::content_type, "application/json");
+    response.body() = Json<T>::Write(record);
+    return response;
+}
+
+std::optional<std::string_view> Header(const HttpRequest& request, std::string_view name) {
+    const auto found = request.find(boost::beast::string_view(name.data(), name.size()));
+    if (found == request.end()) return std::nullopt;
+    return std::string_view(found->value().data(), found->value().size());
+}
+
+std::optional<std::uint64_t> ParseUnsigned(std::optional<std::string_view> text) {
+    std::uint64_t value = 0;
+    if (!text || text->empty()) return std::nullopt;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (error != std::errc() || end != text->data() + text->size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+Protocol::Protocol(const ServerSettings& settings, Database& db, AccountStore& accounts,
+                   TokenStore& tokens, Sessions& sessions, IGameService* service)
+    : _settings(settings),
+      _db(db),
+      _accounts(accounts),
+      _tokens(tokens),
+      _sessions(sessions),
+      _service(service) {}
+
+std::variant<HttpResponse, PendingPoll> Protocol::Handle(const HttpRequest& request) {
+    if (request.method() == http::verb::post) {
+        const std::string_view target(request.target().data(), request.target().size());
+        const std::string_view body = request.body();
+        if (target == "/auth") return Authenticate(body);
+        if (target == "/register") return Register();
+        if (target == "/packet") return Packet(request);
+    }
+    return Reply(http::status::not_found, "no such endpoint");
+}
+
+HttpResponse Protocol::Answer(const std::string& login,
+                              const std::optional<Notification>& notification) {
+    HttpResponse response{http::status::ok, 11};
+    response.set("Last", std::to_string(_sessions.LastRequestId(login)));
+    if (notification) {
+        response.set("Notification", notification->Name);
+        response.set("Id", std::to_string(notification->Id));
+        response.set(http::field::content_type, "application/json");
+        response.body() = notification->Body;
+    }
+    return response;
+}
+
+HttpResponse Protocol::Authenticate(std::string_view body) {
+    CredentialsData credentials;
+    const JsonStatus read = Json<CredentialsData>::Read(body, credentials);
+    if (!read.Ok()) return Reply(http::status::bad_request, read.Error());
+    if (credentials.ClientId.empty()) return Reply(http::status::unauthorized, "no login");
+
+    std::optional<Account> account;
+    {
+        Transaction transaction(_db);
+        account = _accounts.Find(credentials.ClientId);
+        transaction.Commit();
+    }
+    if (!account) return Reply(http::status::unauthorized, "unknown login");
+    if (!account->Password.Matches(credentials.Password)) {
+        return Reply(http::status::forbidden, "wrong password");
+    }
+    _sessions.RaiseLastRequestId(credentials.ClientId, account->LastRequestId);
+    return JsonReply(AuthData{_tokens.Issue(credentials.ClientId)});
+}
+
+HttpResponse Protocol::Register() {
+    RegisterData data;
+    data.ClientId = SecureRandom::Guid();
+    data.Password = SecureRandom::Hex(16);
+    const PasswordHash hash = PasswordHash::Make(data.Password, _settings.PasswordCost);
+    {
+        Transaction transaction(_db);
+        _accounts.Create(data.ClientId, hash);
+        transaction.Commit();
+    }
+    data.Token = _tokens.Issue(data.ClientId);
+    return JsonReply(data);
+}
+
+std::variant<HttpResponse, PendingPoll> Protocol::Packet(const HttpRequest& request) {
+    const std::string login(Header(request, "Client-Id").value_or(""));
+    if (!_tokens.Check(Header(request, "Token").value_or(""), login)) {
+        return Reply(http::status::forbidden, "unknown or expired token");
+    }
+    const std::optional<std::uint64_t> last = ParseUnsigned(Header(request, "Last"));
+    if (!last) return Reply(http::status::bad_request, "header Last is not a number");
+    const std::optional<std::string_view> idText = Header(request, "Id");
+    const std::optional<std::string_view> name = Header(request, "Request");
+    const std::optional<std::uint64_t> id = ParseUnsigned(idText);
+    if (idText.has_value() != name.has_value() || (idText && !id)) {
+        return Reply(http::status::bad_request, "a packet needs a numeric Id and a Request");
+    }
+
+    _sessions.Acknowledge(login, *last);
+    if (id) Process(login, *id, *name, request.body());
+    return PendingPoll{login, *last};
+}
+
+void Protocol::Process(const std::string& login, std::uint64_t id, std::string_view name,
+                       std::string_view body) {
+    Transaction transaction(_db);
+    if (id <= _accounts.LastRequestId(login)) return;
+    if (_service) _service->OnRequest(login, id, name, body);
+    _accounts.SetLastRequestId(login, id);
+    transaction.Commit();
+    _sessions.RaiseLastRequestId(login, id);
+}
+
+}  // namespace server

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace server {
+
+// How one server runs: where it listens, where its data lives and its timings.
+struct ServerSettings {
+    std::string BindAddress = "127.0.0.1";
+    // 0 picks a free port.
+    std::uint16_t Port = 0;
+    std::filesystem::path DataDirectory;
+    // Drives every random choice of the game rules; tokens and passwords stay truly random.
+    std::uint64_t Seed = 0;
+    // How long a poll waits for a notification before it is answered empty.
+    std::chrono::milliseconds HoldTime{10'000};
+    std::chrono::milliseconds TokenLifetime{std::chrono::hours(24)};
+    int Threads = 4;
+    // scrypt's cost N is 2 to this power; stored with every hash, so it can change later.
+    int PasswordCost = 14;
+};
+
+}  // namespace server

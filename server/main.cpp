@@ -1,0 +1,62 @@
+// vestrik-server: the game server as a program of its own, so that clients in other
+// processes or on other machines can play each other. Runs until SIGINT or SIGTERM.
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
+#include <exception>
+
+#include "server/core/Server.h"
+
+namespace {
+
+std::chrono::milliseconds Milliseconds(double seconds) {
+    return std::chrono::milliseconds(static_cast<std::int64_t>(seconds * 1000));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    server::ServerSettings settings;
+    double holdSeconds = 10;
+    double tokenHours = 24;
+
+    CLI::App app{"The vestrik game server"};
+    app.add_option("--port", settings.Port, "TCP port to listen on; 0 picks a free one");
+    app.add_option("--bind", settings.BindAddress, "address to listen on")->capture_default_str();
+    app.add_option("--data", settings.DataDirectory, "folder of the server's database")->required();
+    app.add_option("--seed", settings.Seed, "seed of the game's random choices")
+        ->capture_default_str();
+    app.add_option("--hold-seconds", holdSeconds, "how long a poll waits for a notification")
+        ->capture_default_str()
+        ->check(CLI::Range(0.0, 3600.0));
+    app.add_option("--token-hours", tokenHours, "how long a sign-in stays valid")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    app.add_option("--threads", settings.Threads, "threads serving the connections")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 256));
+    CLI11_PARSE(app, argc, argv);
+    settings.HoldTime = Milliseconds(holdSeconds);
+    settings.TokenLifetime = Milliseconds(tokenHours * 3600);
+
+    // Blocked before the server starts its threads, so only sigwait below sees them.
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGINT);
+    sigaddset(&stop, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+
+    try {
+        server::Server gameServer(settings);
+        std::printf("Listening on %s\n", gameServer.BaseUrl().c_str());
+        std::fflush(stdout);
+        int signal = 0;
+        sigwait(&stop, &signal);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vestrik-server: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
