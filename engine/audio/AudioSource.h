@@ -1,42 +1,70 @@
 #pragma once
 
+#include <memory>
 #include <string>
-#include <utility>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/IAudioBackend.h"
 #include "engine/core/Component.h"
+#include "engine/core/Subscription.h"
 
 namespace engine {
 
-// A sound source on a node: the clip it plays (by name), how loud, whether it
-// loops, and whether and where it is playing. The mixer that makes it heard
-// reads these.
+// A sound source on a node: the clip it plays, how loud, whether it loops, the mixer group it
+// plays through, and whether and where it is playing. It is heard at its volume times its
+// group's, and stops when it is disabled or destroyed.
 class AudioSource : public Component {
 public:
-    const std::string& Clip() const { return _clip; }
-    void SetClip(std::string clip) { _clip = std::move(clip); }
-    float Volume() const { return _volume; }
-    void SetVolume(float volume) { _volume = volume; }
-    bool Loop() const { return _loop; }
-    void SetLoop(bool loop) { _loop = loop; }
+    ~AudioSource() override;
 
-    // Plays from the current position.
-    void Play() { _playing = true; }
+    const std::shared_ptr<const AudioClip>& Clip() const { return _clip; }
+    // Stops what is playing and goes back to the start.
+    void SetClip(std::shared_ptr<const AudioClip> clip);
+    // A clip known only by its name, for sounds the game cannot load by name yet: it plays
+    // silently until it is stopped.
+    void SetClip(std::string name);
+    float Volume() const { return _volume; }
+    // Between 0 and 1.
+    void SetVolume(float volume);
+    bool Loop() const { return _loop; }
+    void SetLoop(bool loop);
+    const std::shared_ptr<AudioMixerGroup>& OutputGroup() const { return _outputGroup; }
+    // None plays at the source's own volume.
+    void SetOutputGroup(std::shared_ptr<AudioMixerGroup> group);
+
+    // Plays from the current position; keeps playing when it already is; nothing without a clip.
+    void Play();
     // Stops and goes back to the start.
-    void Stop() {
-        _playing = false;
-        _time = 0;
-    }
-    bool IsPlaying() const { return _playing; }
-    // The playing position in seconds.
-    float Time() const { return _time; }
-    void SetTime(float seconds) { _time = seconds; }
+    void Stop();
+    // Stops and keeps the position, for the next Play to carry on from.
+    void Pause();
+    // False again once a clip that does not loop has played to its end.
+    bool IsPlaying() const;
+    // The playing position in seconds; back at 0 once the clip has played to its end.
+    float Time() const;
+    void SetTime(float seconds);
+
+protected:
+    void OnDisable() override { Stop(); }
 
 private:
-    std::string _clip;
+    float Gain() const;
+    void ApplyGain();
+    // Stops the voice, or the playing of a clip known by name only.
+    void ReleaseVoice();
+
+    std::shared_ptr<const AudioClip> _clip;
+    std::string _clipName;
+    bool _playingByName = false;
+    std::shared_ptr<AudioMixerGroup> _outputGroup;
+    Subscription _groupVolumeChanged;
     float _volume = 1;
     bool _loop = false;
-    bool _playing = false;
+    // The position while no voice plays; the position the voice started from while one does.
     float _time = 0;
+    IAudioBackend::Voice _voice = IAudioBackend::NoVoice;
+    double _voiceStartedAt = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,15 @@
+#include "client/sound/GameAudioMixer.h"
+
+#include <string>
+
+const std::shared_ptr<engine::AudioMixer>& GameAudioMixer::Instance() {
+    static const std::shared_ptr<engine::AudioMixer> mixer = Create();
+    return mixer;
+}
+
+std::shared_ptr<engine::AudioMixer> GameAudioMixer::Create() {
+    auto mixer = std::make_shared<engine::AudioMixer>();
+    mixer->AddGroup(std::string(SoundsGroup), std::string(SoundsVolume));
+    mixer->AddGroup(std::string(MusicGroup), std::string(MusicVolume));
+    return mixer;
+}

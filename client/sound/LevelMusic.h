@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "client/model/Camp.h"
+#include "engine/audio/AudioClip.h"
+
+// The battle music of the maps of one camp.
+struct LevelMusic {
+    Camp CampType = Camp::Northerners;
+    std::vector<std::shared_ptr<const engine::AudioClip>> Music;
+};
