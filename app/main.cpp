@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/RealClock.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -24,6 +25,7 @@ int main(int, char**) {
         return 1;
     }
 
+    engine::AudioDevice::Open();
     engine::Log::Info("The game's scenes come later; this window shows an empty scene.");
     {
         engine::Runtime runtime(std::make_unique<engine::RealClock>());
@@ -43,6 +45,7 @@ int main(int, char**) {
         }
         runtime.SetQuitting();
     }
+    engine::AudioDevice::Close();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
