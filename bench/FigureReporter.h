@@ -11,6 +11,9 @@
 // real time per iteration, or the counter it names.
 class FigureReporter : public benchmark::ConsoleReporter {
 public:
+    // No colours: the figure lines must start with "figure" for whoever reads them.
+    FigureReporter() : ConsoleReporter(OO_Tabular) {}
+
     struct Figure {
         std::string name;
         std::string unit;

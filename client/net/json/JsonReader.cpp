@@ -1,7 +1,5 @@
 #include "client/net/json/JsonReader.h"
 
-#include <cmath>
-
 JsonStatus JsonReader::Open(std::string_view text, simdjson::ondemand::document& document,
                             simdjson::ondemand::object& object) {
     // One parser and one padded copy of the text per thread, reused from read to read.
@@ -56,7 +54,7 @@ JsonStatus JsonReader::Skip(Value& value) {
         }
         case json_type::number: {
             double number = 0;
-            return ReadDouble(value, std::numeric_limits<double>::max(), number);
+            return ReadDouble(value, number);
         }
         case json_type::boolean: {
             bool flag = false;
@@ -106,10 +104,9 @@ JsonStatus JsonReader::ReadUnsigned(Value& value, std::uint64_t max, std::uint64
     return {};
 }
 
-JsonStatus JsonReader::ReadDouble(Value& value, double max, double& out) {
+JsonStatus JsonReader::ReadDouble(Value& value, double& out) {
     double number = 0;
     if (auto error = value.get_double().get(number)) return Failure(error, "a number");
-    if (std::abs(number) > max) return JsonStatus::Failure("number out of range");
     out = number;
     return {};
 }

@@ -2,12 +2,14 @@
 
 #include <simdjson.h>
 
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <type_traits>
 #include <vector>
 
@@ -55,25 +57,39 @@ private:
     static JsonStatus ReadInteger(Value& value, std::int64_t min, std::int64_t max,
                                   std::int64_t& out);
     static JsonStatus ReadUnsigned(Value& value, std::uint64_t max, std::uint64_t& out);
-    static JsonStatus ReadDouble(Value& value, double max, double& out);
+    static JsonStatus ReadDouble(Value& value, double& out);
 
     template <HasFields T>
     static JsonStatus ReadObject(simdjson::ondemand::object& object, T& record) {
         static constexpr auto fields = T::Fields();
+        constexpr std::size_t count = std::tuple_size_v<decltype(fields)>;
+        // Writers emit the keys in field order, so the field after the last one read is
+        // tried first; any other order still finds its field by the full search.
+        std::size_t expected = 0;
         for (auto entry : object) {
             simdjson::ondemand::field field;
             std::string_view key;
             if (auto error = std::move(entry).get(field)) return Failure(error, {});
             if (auto error = field.unescaped_key().get(key)) return Failure(error, {});
             JsonStatus status;
-            const auto readIfNamed = [&](const auto& f) {
-                if (f.Name != key) return false;
+            std::size_t matched = count;
+            const auto readIfNamed = [&](std::size_t index, const auto& f, bool onlyExpected) {
+                if ((onlyExpected && index != expected) || f.Name != key) return false;
                 status = ReadField(field.value(), record.*f.Pointer);
+                matched = index;
                 return true;
             };
-            const bool known =
-                std::apply([&](const auto&... f) { return (readIfNamed(f) || ...); }, fields);
-            if (!known) status = Skip(field.value());
+            const auto find = [&](bool onlyExpected) {
+                return [&]<std::size_t... I>(std::index_sequence<I...>) {
+                    return (readIfNamed(I, std::get<I>(fields), onlyExpected) || ...);
+                }(std::make_index_sequence<count>{});
+            };
+            const bool known = find(true) || find(false);
+            if (known) {
+                expected = matched + 1;
+            } else {
+                status = Skip(field.value());
+            }
             if (!status.Ok()) return std::move(status).Under(key);
         }
         return {};
@@ -123,7 +139,12 @@ private:
             return status;
         } else if constexpr (std::floating_point<T>) {
             double number = 0;
-            JsonStatus status = ReadDouble(value, std::numeric_limits<T>::max(), number);
+            JsonStatus status = ReadDouble(value, number);
+            // Out of range only if it rounds to infinity: the shortest text of the largest
+            // float reads as a double just above it.
+            if (status.Ok() && std::isinf(static_cast<T>(number))) {
+                status = JsonStatus::Failure("number out of range");
+            }
             out = static_cast<T>(number);
             return status;
         } else if constexpr (std::signed_integral<T>) {

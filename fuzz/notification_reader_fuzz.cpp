@@ -1,0 +1,88 @@
+// Feeds any text to the notification reader under any name, through the same readers the
+// packet layer looks up by name. The first line of the input is the notification's name, the
+// rest its body. A body that reads must also write back to text that reads again into the same
+// record.
+#include <any>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "client/net/NotificationTypeInfo.h"
+#include "client/net/json/Json.h"
+#include "client/net/packets/game/NotificationEmojiShown.h"
+#include "client/net/packets/game/NotificationJoinedGame.h"
+#include "client/net/packets/game/NotificationStateChanged.h"
+#include "client/net/packets/game/NotificationTimeoutCountdown.h"
+#include "client/net/packets/game/NotificationUserGameChanged.h"
+#include "client/net/packets/lobby/NotificationAvatarChanged.h"
+#include "client/net/packets/lobby/NotificationChestOpened.h"
+#include "client/net/packets/lobby/NotificationChestsChanged.h"
+#include "client/net/packets/lobby/NotificationDeckChanged.h"
+#include "client/net/packets/lobby/NotificationGameSearchCancelled.h"
+#include "client/net/packets/lobby/NotificationLookingForGame.h"
+#include "client/net/packets/lobby/NotificationLootChanged.h"
+#include "client/net/packets/lobby/NotificationMarketChanged.h"
+#include "client/net/packets/lobby/NotificationNameChanged.h"
+#include "client/net/packets/lobby/NotificationOnboardingChanged.h"
+#include "client/net/packets/lobby/NotificationQuestChanged.h"
+#include "client/net/packets/lobby/NotificationStrikeRewardAcquired.h"
+#include "client/net/packets/lobby/NotificationUserStatus.h"
+#include "client/net/packets/lobby/NotificationUserValuesChanged.h"
+#include "client/net/packets/lobby/NotificationVersion.h"
+#include "client/net/records/INotificationPacket.h"
+#include "engine/platform/Log.h"
+
+namespace {
+
+template <INotificationPacket T>
+void ReadAs(std::string_view body) {
+    std::any read;
+    if (!NotificationTypeInfo::Of<T>().Read(body, read).Ok()) return;
+    const T& packet = std::any_cast<const T&>(read);
+    if constexpr (requires { packet.TurnHistory; }) {
+        for (const HistoryItem& item : packet.TurnHistory)
+            static_cast<void>(item.Parse());
+    }
+    const std::string written = Json<T>::Write(packet);
+    T again;
+    const JsonStatus status = Json<T>::Read(written, again);
+    if (!status.Ok() || Json<T>::Write(again) != written) {
+        std::fprintf(stderr, "%s does not read back from its own text: %s\n%s\n",
+                     std::string(T::PacketName).c_str(), status.Error().c_str(), written.c_str());
+        std::abort();
+    }
+}
+
+template <INotificationPacket... T>
+void ReadNamed(std::string_view name, std::string_view body) {
+    static_cast<void>(
+        ((name == NotificationTypeInfo::Of<T>().Name && (ReadAs<T>(body), true)) || ...));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Unknown history item kinds are logged; that would drown the fuzzer's own output.
+    engine::Log::SetMinimumLevel(engine::Log::Level::Error);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::size_t lineEnd = input.find('\n');
+    const std::string_view name = input.substr(0, lineEnd);
+    const std::string_view body =
+        lineEnd == std::string_view::npos ? std::string_view{} : input.substr(lineEnd + 1);
+    ReadNamed<NotificationAvatarChanged, NotificationChestOpened, NotificationChestsChanged,
+              NotificationDeckChanged, NotificationGameSearchCancelled, NotificationLookingForGame,
+              NotificationLootChanged, NotificationMarketChanged, NotificationNameChanged,
+              NotificationOnboardingChanged, NotificationQuestChanged,
+              NotificationStrikeRewardAcquired, NotificationUserStatus,
+              NotificationUserValuesChanged, NotificationVersion, NotificationEmojiShown,
+              NotificationJoinedGame, NotificationStateChanged, NotificationTimeoutCountdown,
+              NotificationUserGameChanged>(name, body);
+    return 0;
+}
