@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "client/net/IClientConfigurator.h"
+#include "client/services/cloudsave/DummyCloudSave.h"
+#include "client/services/cloudsave/ICloudSave.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Subscription.h"
+
+// The game's side of the connection: the login id in the settings, the password in the
+// protected credential store (copied to the cloud save whenever it is set), the server URL from
+// the settings, the notifications the game handles and the network-error message.
+class ClientConfigurator final : public engine::Component, public IClientConfigurator {
+public:
+    static constexpr int ProtocolVersion = 15;
+    static constexpr std::string_view LoginKey = "Auth:Login";
+    // In the protected credential store; earlier installs kept it in the plain settings.
+    static constexpr std::string_view PasswordKey = "Auth:Password";
+    // The game server's base URL: https, or plain http to a loopback host.
+    static constexpr std::string_view ServerUrlKey = "Server:Url";
+
+    // Made on first use, on a persistent object of its own.
+    static ClientConfigurator& Instance();
+
+    std::string ClientId() const override;
+    void SetClientId(std::string value) override;
+    // Moves a password still found in the plain settings into the protected store.
+    std::string Password() const override;
+    void SetPassword(std::string value) override;
+    bool RegisterInNeeded() const override { return true; }
+    void Configure(IConfigurableClient& client) override;
+
+    // A DummyCloudSave until the game sets another.
+    void SetCloudSave(std::shared_ptr<ICloudSave> cloudSave) { _cloudSave = std::move(cloudSave); }
+
+private:
+    static inline engine::Handle<ClientConfigurator> _instance;
+
+    std::shared_ptr<ICloudSave> _cloudSave = std::make_shared<DummyCloudSave>();
+    engine::Subscription _errorOccured;
+};

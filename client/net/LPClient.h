@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "client/net/IClientConfigurator.h"
+#include "client/net/ILPClient.h"
+#include "client/net/Response.h"
+#include "client/net/records/INotificationPacket.h"
+#include "client/net/records/IPacket.h"
+#include "engine/core/Handle.h"
+
+class LPClientImpl;
+
+// The rest of the game talks to the server only through here. The one connection is made on
+// the first Connect, on a persistent object; without it a sent packet is dropped and an awaited
+// one ends at once with no packet.
+class LPClient {
+public:
+    // The configurator must outlive the connection.
+    static void Connect(IClientConfigurator& clientConfigurator);
+
+    template <IPacket P>
+    static void SendPacket(const P& packet) {
+        if (ILPClient* client = Instance()) client->SendPacket(packet);
+    }
+
+    template <INotificationPacket T, IPacket P>
+    static std::shared_ptr<Response<T>> SendPacketAndWait(const P& packet) {
+        if (ILPClient* client = Instance()) return client->SendPacketAndWait<T>(packet);
+        return Response<T>::Aborted();
+    }
+
+    // Destroys the connection at once; callers still waiting go on without a packet. The next
+    // Connect makes a new one.
+    static void Disconnect();
+    static ILPClient* Instance();
+    // True once any notification has arrived in this process.
+    static bool WasConnected() { return _wasConnected; }
+
+private:
+    friend class LPClientImpl;
+
+    static engine::Handle<LPClientImpl> _instance;
+    static inline bool _wasConnected = false;
+};

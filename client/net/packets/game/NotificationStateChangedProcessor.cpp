@@ -1,0 +1,11 @@
+#include "client/net/packets/game/NotificationStateChangedProcessor.h"
+
+#include "client/data/DataBase.h"
+#include "client/model/StateWithHistory.h"
+#include "client/net/packets/ProcessorChecks.h"
+
+void NotificationStateChangedProcessor::Process(NotificationStateChanged packet) {
+    if (!ProcessorChecks::Accepts(packet.Status, {NotificationStatus::Ok})) return;
+    DataBase::Gdb().States.push_back(
+        StateWithHistory{std::move(packet.State), std::move(packet.TurnHistory)});
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "client/net/INotificationProcessor.h"
+#include "client/net/packets/game/NotificationTimeoutCountdown.h"
+
+// Passes the turn timer of the player on move to the battle, and keeps the last one so that a
+// battle which starts later can apply it.
+class NotificationTimeoutCountdownProcessor final
+    : public INotificationProcessor<NotificationTimeoutCountdown> {
+public:
+    // Hands the last countdown, if any, to the battle's turn timer.
+    static void Apply();
+
+    void Process(NotificationTimeoutCountdown packet) override;
+
+private:
+    static inline std::optional<NotificationTimeoutCountdown> _last;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "client/net/INotificationProcessor.h"
+#include "client/net/packets/lobby/NotificationAvatarChanged.h"
+
+// Applies the user's avatar; a refused change comes back as IncorrectInput with the avatar
+// kept, and is applied the same way.
+class NotificationAvatarChangedProcessor final
+    : public INotificationProcessor<NotificationAvatarChanged> {
+public:
+    void Process(NotificationAvatarChanged packet) override;
+};

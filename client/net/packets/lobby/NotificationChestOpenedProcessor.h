@@ -1,0 +1,12 @@
+#pragma once
+
+#include "client/net/INotificationProcessor.h"
+#include "client/net/packets/lobby/NotificationChestOpened.h"
+
+// Shows the chest-opening scene for a chest that was opened while no chest screen waited for
+// it.
+class NotificationChestOpenedProcessor final
+    : public INotificationProcessor<NotificationChestOpened> {
+public:
+    void Process(NotificationChestOpened packet) override;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "client/net/INotificationProcessor.h"
+#include "client/net/packets/lobby/NotificationGameSearchCancelled.h"
+
+// Leaves the matchmaking wait once the search has stopped, by a clean restart of the main
+// scene.
+class NotificationGameSearchCancelledProcessor final
+    : public INotificationProcessor<NotificationGameSearchCancelled> {
+public:
+    void Process(NotificationGameSearchCancelled packet) override;
+};

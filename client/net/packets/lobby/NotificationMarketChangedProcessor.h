@@ -1,0 +1,11 @@
+#pragma once
+
+#include "client/net/INotificationProcessor.h"
+#include "client/net/packets/lobby/NotificationMarketChanged.h"
+
+// Applies the user's special offers.
+class NotificationMarketChangedProcessor final
+    : public INotificationProcessor<NotificationMarketChanged> {
+public:
+    void Process(NotificationMarketChanged packet) override;
+};
