@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/math/Color.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -22,12 +23,18 @@ public:
     void SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool value) { _raycastTarget = value; }
+    // Null: no material of its own, the normal look.
+    const std::shared_ptr<const engine::Material>& Material() const { return _material; }
+    void SetMaterial(std::shared_ptr<const engine::Material> material) {
+        _material = std::move(material);
+    }
 
 private:
     std::shared_ptr<const engine::Sprite> _sprite;
     engine::Color _color;
     float _fillAmount = 1;
     bool _raycastTarget = true;
+    std::shared_ptr<const engine::Material> _material;
 };
 
 }  // namespace engine

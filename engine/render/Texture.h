@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+// A picture that sprites, meshes and text are drawn from. Its pixels stay in memory (32-bit
+// ARGB, straight alpha) and go to each renderer the first time they are drawn there; a grey
+// copy for the disabled look is made the first time it is asked for. Pages that fill up while
+// the game runs (text) report what they changed, and only that is sent again.
+class Texture {
+public:
+    // Takes the surface, converted to 32-bit ARGB when it is in another format.
+    explicit Texture(SDL_Surface* pixels, std::string name = {});
+    // A transparent texture, for atlas pages.
+    Texture(int width, int height, std::string name = {});
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    const std::string& Name() const { return _name; }
+    // Unique among the textures of the run; orders draw items so that equal textures batch.
+    uint32_t Id() const { return _id; }
+    int Width() const;
+    int Height() const;
+    // The pixels in memory; after changing them call Changed with the region.
+    SDL_Surface* Pixels() const { return _pixels; }
+    void Changed(int x, int y, int width, int height);
+
+    // The texture on that renderer, sent or brought up to date first. Null when SDL cannot make
+    // it (out of memory).
+    SDL_Texture* On(const std::shared_ptr<SDL_Renderer>& device, bool greyscale);
+
+private:
+    // The texture of one variant on the renderer it was made for, and what changed since.
+    struct Upload {
+        SDL_Texture* texture = nullptr;
+        std::weak_ptr<SDL_Renderer> device;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+        bool Dirty() const { return x1 > x0 && y1 > y0; }
+    };
+
+    SDL_Texture* Send(Upload& upload, SDL_Surface* pixels,
+                      const std::shared_ptr<SDL_Renderer>& device);
+    void UpdateGrey(int x0, int y0, int x1, int y1);
+    static void Release(Upload& upload);
+
+    std::string _name;
+    uint32_t _id;
+    SDL_Surface* _pixels = nullptr;
+    SDL_Surface* _grey = nullptr;
+    Upload _colour;
+    Upload _greyUpload;
+};
+
+}  // namespace engine

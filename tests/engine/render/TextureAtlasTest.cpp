@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/render/TextureAtlas.h"
+#include "tests/engine/render/RenderFixture.h"
+
+using engine::Color32;
+
+namespace {
+
+Color32 PixelAt(const engine::Texture& texture, int x, int y) {
+    const SDL_Surface* pixels = texture.Pixels();
+    const auto* row = static_cast<const uint8_t*>(pixels->pixels) + y * pixels->pitch;
+    const uint32_t argb = reinterpret_cast<const uint32_t*>(row)[x];
+    return {static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
+            static_cast<uint8_t>(argb), static_cast<uint8_t>(argb >> 24)};
+}
+
+bool Overlap(const engine::Sprite& a, const engine::Sprite& b) {
+    return a.texture == b.texture && a.position.x < b.position.x + b.size.x &&
+           b.position.x < a.position.x + a.size.x && a.position.y < b.position.y + b.size.y &&
+           b.position.y < a.position.y + a.size.y;
+}
+
+}  // namespace
+
+TEST(TextureAtlasTest, PackedPicturesKeepTheirPixelsInsideTheirPagesWithoutOverlapping) {
+    engine::TextureAtlas atlas("Mixed", {64, 64});
+    std::vector<SDL_Surface*> surfaces;
+    std::vector<engine::TextureAtlas::Picture> pictures;
+    for (int i = 0; i < 30; ++i) {
+        const int w = 3 + (i * 7) % 20, h = 2 + (i * 11) % 17;
+        const Color32 color{static_cast<uint8_t>(8 * i), static_cast<uint8_t>(255 - 8 * i), 77,
+                            static_cast<uint8_t>(100 + i)};
+        surfaces.push_back(SolidSurface(w, h, color));
+        pictures.push_back({"p" + std::to_string(i), surfaces.back(), {0.25f, 1}, 50});
+    }
+    const auto sprites = atlas.Pack(pictures);
+    ASSERT_EQ(sprites.size(), pictures.size());
+    EXPECT_GT(atlas.PageCount(), 1u);
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        const engine::Sprite& sprite = *sprites[i];
+        EXPECT_EQ(sprite.name, pictures[i].name);
+        EXPECT_EQ(sprite.size, engine::Vector2Int(surfaces[i]->w, surfaces[i]->h));
+        EXPECT_EQ(sprite.pivot, engine::Vector2(0.25f, 1));
+        EXPECT_EQ(sprite.pixelsPerUnit, 50);
+        ASSERT_LE(sprite.position.x + sprite.size.x, sprite.texture->Width());
+        ASSERT_LE(sprite.position.y + sprite.size.y, sprite.texture->Height());
+        // Alpha is copied, not blended onto the empty page.
+        const Color32 expected{static_cast<uint8_t>(8 * i), static_cast<uint8_t>(255 - 8 * i), 77,
+                               static_cast<uint8_t>(100 + i)};
+        EXPECT_EQ(PixelAt(*sprite.texture, sprite.position.x, sprite.position.y), expected);
+        EXPECT_EQ(PixelAt(*sprite.texture, sprite.position.x + sprite.size.x - 1,
+                          sprite.position.y + sprite.size.y - 1),
+                  expected);
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(Overlap(sprite, *sprites[j])) << i << " and " << j;
+    }
+    for (SDL_Surface* surface : surfaces)
+        SDL_FreeSurface(surface);
+}
+
+TEST(TextureAtlasTest, PictureLargerThanAPageGetsAPageOfItsOwn) {
+    engine::TextureAtlas atlas("Small", {16, 16});
+    SDL_Surface* small = SolidSurface(4, 4, {1, 2, 3});
+    SDL_Surface* large = SolidSurface(40, 10, {4, 5, 6});
+    const auto first = atlas.Add({"small", small});
+    const auto second = atlas.Add({"large", large});
+    EXPECT_EQ(atlas.PageCount(), 2u);
+    EXPECT_EQ(second->texture->Width(), 41);
+    EXPECT_EQ(PixelAt(*second->texture, 39, 9), Color32(4, 5, 6));
+    // The small page still has room.
+    EXPECT_EQ(atlas.Add({"again", small})->texture, first->texture);
+    SDL_FreeSurface(small);
+    SDL_FreeSurface(large);
+}
+
+TEST(TextureAtlasTest, ClearedPageTakesNewPicturesFromItsTopLeft) {
+    engine::TextureAtlas atlas("Reused", {16, 16});
+    SDL_Surface* pixels = SolidSurface(15, 15, {9, 9, 9});
+    atlas.Add({"first", pixels});
+    EXPECT_EQ(atlas.AddToOpenPages({"no room", pixels}), nullptr);
+    atlas.ClearPage(0);
+    EXPECT_EQ(PixelAt(*atlas.Page(0), 5, 5), Color32(0, 0, 0, 0));
+    const auto again = atlas.AddToOpenPages({"again", pixels});
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->position, engine::Vector2Int(0, 0));
+    SDL_FreeSurface(pixels);
+}
