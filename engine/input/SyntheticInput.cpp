@@ -1,0 +1,108 @@
+#include "engine/input/SyntheticInput.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Screen.h"
+
+namespace engine {
+
+namespace {
+
+// Window coordinates: whole pixels from the top left.
+void SetWindowPoint(Sint32& x, Sint32& y, Vector2 screen) {
+    x = static_cast<Sint32>(std::lround(screen.x));
+    y = static_cast<Sint32>(std::lround(Screen::Height() - screen.y));
+}
+
+SDL_Event Button(Uint32 type, Vector2 screen) {
+    SDL_Event event{};
+    event.button.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    SetWindowPoint(event.button.x, event.button.y, screen);
+    return event;
+}
+
+SDL_Keycode KeycodeOf(Key key) {
+    switch (key) {
+        case Key::Left:
+            return SDLK_LEFT;
+        case Key::Right:
+            return SDLK_RIGHT;
+        case Key::Home:
+            return SDLK_HOME;
+        case Key::End:
+            return SDLK_END;
+        case Key::Backspace:
+            return SDLK_BACKSPACE;
+        case Key::Delete:
+            return SDLK_DELETE;
+        case Key::Return:
+            return SDLK_RETURN;
+        case Key::KeypadEnter:
+            return SDLK_KP_ENTER;
+    }
+    return SDLK_UNKNOWN;
+}
+
+}  // namespace
+
+void SyntheticInput::Move(Vector2 screen) {
+    SDL_Event event{};
+    event.motion.type = SDL_MOUSEMOTION;
+    SetWindowPoint(event.motion.x, event.motion.y, screen);
+    _input.HandleEvent(event);
+}
+
+void SyntheticInput::Press(Vector2 screen) {
+    _input.HandleEvent(Button(SDL_MOUSEBUTTONDOWN, screen));
+}
+
+void SyntheticInput::Release(Vector2 screen) {
+    _input.HandleEvent(Button(SDL_MOUSEBUTTONUP, screen));
+}
+
+void SyntheticInput::Click(Vector2 screen) {
+    Press(screen);
+    Release(screen);
+}
+
+void SyntheticInput::Drag(Vector2 from, Vector2 to, int steps) {
+    Press(from);
+    steps = std::max(steps, 1);
+    for (int i = 1; i <= steps; ++i)
+        Move(from + (to - from) * (static_cast<float>(i) / steps));
+    Release(to);
+}
+
+void SyntheticInput::PressKey(Key key, bool shift) {
+    SDL_Event event{};
+    event.key.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = KeycodeOf(key);
+    event.key.keysym.mod = shift ? KMOD_LSHIFT : KMOD_NONE;
+    _input.HandleEvent(event);
+}
+
+void SyntheticInput::Type(std::string_view text) {
+    // A text event holds a few bytes: send the text in pieces that end between characters.
+    constexpr size_t capacity = SDL_TEXTINPUTEVENT_TEXT_SIZE - 1;
+    while (!text.empty()) {
+        size_t length = std::min(text.size(), capacity);
+        while (length < text.size() && length > 0 && (text[length] & 0xC0) == 0x80)
+            --length;
+        if (length == 0) length = std::min(text.size(), capacity);
+        SDL_Event event{};
+        event.text.type = SDL_TEXTINPUT;
+        std::memcpy(event.text.text, text.data(), length);
+        _input.HandleEvent(event);
+        text.remove_prefix(length);
+    }
+}
+
+}  // namespace engine

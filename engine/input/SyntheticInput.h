@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/math/Vector2.h"
+#include "engine/input/Key.h"
+
+namespace engine {
+
+class InputSystem;
+
+// Plays the part of the player for tests and the bot: mouse, key and text
+// events made up at screen points (pixels from the bottom left) and fed
+// through the same window-event path as the real ones.
+class SyntheticInput {
+public:
+    explicit SyntheticInput(InputSystem& input) : _input(input) {}
+
+    void Move(Vector2 screen);
+    void Press(Vector2 screen);
+    void Release(Vector2 screen);
+    void Click(Vector2 screen);
+    // Presses at `from`, moves to `to` in even steps and releases there.
+    void Drag(Vector2 from, Vector2 to, int steps = 5);
+    void PressKey(Key key, bool shift = false);
+    void Type(std::string_view text);
+
+private:
+    InputSystem& _input;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include <algorithm>
+
+#include "engine/core/Node.h"
+
+namespace engine {
+
+namespace {
+
+// Calls visit(group) for each group that counts for the node, nearest first; visit returns
+// false to stop.
+template <typename Visit>
+void ForEachGroup(const Node& node, Visit visit) {
+    for (const Node* n = &node; n; n = n->Parent()) {
+        for (const CanvasGroup* group : n->GetComponents<CanvasGroup>()) {
+            if (!group->IsActiveAndEnabled()) continue;
+            if (!visit(*group)) return;
+            if (group->IgnoreParentGroups()) return;
+        }
+    }
+}
+
+}  // namespace
+
+void CanvasGroup::SetAlpha(float alpha) {
+    _alpha = std::clamp(alpha, 0.0f, 1.0f);
+}
+
+float CanvasGroup::AlphaAt(const Node& node) {
+    float alpha = 1;
+    ForEachGroup(node, [&](const CanvasGroup& group) {
+        alpha *= group.Alpha();
+        return true;
+    });
+    return alpha;
+}
+
+bool CanvasGroup::InteractableAt(const Node& node) {
+    bool interactable = true;
+    ForEachGroup(node,
+                 [&](const CanvasGroup& group) { return interactable = group.Interactable(); });
+    return interactable;
+}
+
+bool CanvasGroup::BlocksRaycastsAt(const Node& node) {
+    bool blocks = true;
+    ForEachGroup(node, [&](const CanvasGroup& group) { return blocks = group.BlocksRaycasts(); });
+    return blocks;
+}
+
+}  // namespace engine

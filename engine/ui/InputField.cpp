@@ -1,0 +1,237 @@
+#include "engine/ui/InputField.h"
+
+#include <algorithm>
+
+#include "engine/core/Node.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+size_t NextBoundary(const std::string& text, size_t pos) {
+    if (pos >= text.size()) return text.size();
+    ++pos;
+    while (pos < text.size() && IsContinuation(static_cast<unsigned char>(text[pos])))
+        ++pos;
+    return pos;
+}
+
+size_t PreviousBoundary(const std::string& text, size_t pos) {
+    if (pos == 0) return 0;
+    --pos;
+    while (pos > 0 && IsContinuation(static_cast<unsigned char>(text[pos])))
+        --pos;
+    return pos;
+}
+
+size_t BoundaryAtOrBefore(const std::string& text, size_t pos) {
+    pos = std::min(pos, text.size());
+    while (pos > 0 && pos < text.size() && IsContinuation(static_cast<unsigned char>(text[pos])))
+        --pos;
+    return pos;
+}
+
+size_t CountCharacters(std::string_view text) {
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return !IsContinuation(static_cast<unsigned char>(c));
+    }));
+}
+
+// The length of the well-formed UTF-8 sequence at the start of `text`, or 0.
+size_t SequenceLength(std::string_view text) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    size_t length = 0;
+    char32_t codePoint = 0;
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        codePoint = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        codePoint = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        codePoint = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    for (size_t i = 1; i < length; ++i) {
+        if (!IsContinuation(byte(i))) return 0;
+        codePoint = (codePoint << 6) | (byte(i) & 0x3F);
+    }
+    const bool overlong =
+        (length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000);
+    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+    return overlong || surrogate || codePoint > 0x10FFFF ? 0 : length;
+}
+
+// The printable characters of the text, as well-formed UTF-8.
+std::string Printable(std::string_view text) {
+    std::string kept;
+    while (!text.empty()) {
+        const size_t length = SequenceLength(text);
+        if (length == 0) {
+            text.remove_prefix(1);
+            continue;
+        }
+        const auto first = static_cast<unsigned char>(text[0]);
+        if (length > 1 || (first >= 0x20 && first != 0x7F)) kept.append(text.substr(0, length));
+        text.remove_prefix(length);
+    }
+    return kept;
+}
+
+}  // namespace
+
+bool InputField::IsInteractable() const {
+    return _interactable && IsActiveAndEnabled() && CanvasGroup::InteractableAt(GetNode());
+}
+
+void InputField::ClampSelection() const {
+    _caretPosition = BoundaryAtOrBefore(_text, _caretPosition);
+    _selectionAnchor = BoundaryAtOrBefore(_text, _selectionAnchor);
+}
+
+size_t InputField::CaretPosition() const {
+    ClampSelection();
+    return _caretPosition;
+}
+
+size_t InputField::SelectionAnchor() const {
+    ClampSelection();
+    return _selectionAnchor;
+}
+
+void InputField::SetSelection(size_t anchor, size_t caret) {
+    _selectionAnchor = anchor;
+    _caretPosition = caret;
+    ClampSelection();
+}
+
+std::string InputField::SelectedText() const {
+    ClampSelection();
+    const auto [from, to] = std::minmax(_selectionAnchor, _caretPosition);
+    return _text.substr(from, to - from);
+}
+
+void InputField::ActivateInputField() {
+    if (InputSystem::Exists()) {
+        InputSystem::Current().SetFocus(this);
+    } else {
+        SetFocused(true);
+    }
+}
+
+void InputField::DeactivateInputField() {
+    if (!_focused) return;
+    if (InputSystem::Exists() && InputSystem::Current().Focused() == this) {
+        InputSystem::Current().SetFocus(nullptr);
+    } else {
+        SetFocused(false);
+    }
+}
+
+void InputField::SetFocused(bool focused) {
+    if (focused == _focused) return;
+    _focused = focused;
+    if (focused) {
+        _selectionAnchor = _caretPosition = _text.size();
+        OnSelect.Invoke();
+    } else {
+        OnEndEdit.Invoke(_text);
+        OnDeselect.Invoke();
+    }
+}
+
+void InputField::ReplaceSelection(std::string_view replacement) {
+    ClampSelection();
+    const auto [from, to] = std::minmax(_selectionAnchor, _caretPosition);
+    std::string text = _text;
+    text.replace(from, to - from, replacement);
+    _selectionAnchor = _caretPosition = from + replacement.size();
+    SetText(std::move(text));
+}
+
+void InputField::ProcessKey(Key key, bool shift) {
+    ClampSelection();
+    const bool hasSelection = _caretPosition != _selectionAnchor;
+    const auto [from, to] = std::minmax(_selectionAnchor, _caretPosition);
+    const auto moveCaret = [&](size_t caret) {
+        _caretPosition = caret;
+        if (!shift) _selectionAnchor = caret;
+    };
+    switch (key) {
+        case Key::Left:
+            moveCaret(hasSelection && !shift ? from : PreviousBoundary(_text, _caretPosition));
+            break;
+        case Key::Right:
+            moveCaret(hasSelection && !shift ? to : NextBoundary(_text, _caretPosition));
+            break;
+        case Key::Home:
+            moveCaret(0);
+            break;
+        case Key::End:
+            moveCaret(_text.size());
+            break;
+        case Key::Backspace:
+            if (!hasSelection) _selectionAnchor = PreviousBoundary(_text, _caretPosition);
+            ReplaceSelection({});
+            break;
+        case Key::Delete:
+            if (!hasSelection) _selectionAnchor = NextBoundary(_text, _caretPosition);
+            ReplaceSelection({});
+            break;
+        case Key::Return:
+        case Key::KeypadEnter:
+            DeactivateInputField();
+            break;
+    }
+}
+
+void InputField::ProcessTextInput(std::string_view text) {
+    std::string typed = Printable(text);
+    if (_characterLimit > 0) {
+        const size_t kept = CountCharacters(_text) - CountCharacters(SelectedText());
+        const size_t room = static_cast<size_t>(_characterLimit) -
+                            std::min(kept, static_cast<size_t>(_characterLimit));
+        size_t end = 0;
+        for (size_t n = 0; n < room && end < typed.size(); ++n)
+            end = NextBoundary(typed, end);
+        typed.resize(end);
+    }
+    if (typed.empty()) return;
+    ReplaceSelection(typed);
+}
+
+void InputField::SetTextComponent(engine::Text* label) {
+    _textComponent = label;
+    if (label) label->SetSupportRichText(false);
+    _shownText.reset();
+}
+
+void InputField::SetPlaceholder(Node* placeholder) {
+    _placeholder = placeholder;
+    _shownText.reset();
+}
+
+Node* InputField::Placeholder() const {
+    return _placeholder.Get();
+}
+
+void InputField::LateUpdate() {
+    if (_shownText == _text) return;
+    _shownText = _text;
+    if (_textComponent) _textComponent->SetText(_text);
+    if (_placeholder) _placeholder->SetActive(_text.empty());
+}
+
+}  // namespace engine

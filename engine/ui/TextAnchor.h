@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+
+// Where content sits in its box: rows from the top, columns from the left.
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+}  // namespace engine
