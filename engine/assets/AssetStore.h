@@ -1,0 +1,79 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/AssetRequest.h"
+#include "engine/assets/FrameSequence.h"
+
+namespace engine {
+
+class AudioClip;
+class TextureAtlas;
+struct Sprite;
+
+// The game's art, data and sounds, loaded by name from the assets folder, at once or over
+// frames. SVG art is drawn at its own size for a screen 1280 pixels high and rasterized at the
+// store's scale into shared atlas pages. A load that fails gives nothing and logs why.
+class AssetStore {
+public:
+    using SpritePointer = std::shared_ptr<const Sprite>;
+    using Frames = std::vector<SpritePointer>;
+    using ClipPointer = std::shared_ptr<const AudioClip>;
+
+    static constexpr float ReferenceScreenHeight = 1280;
+    // Pixels of art per world unit at the reference height.
+    static constexpr float PixelsPerUnit = 100;
+
+    explicit AssetStore(std::filesystem::path root = DefaultRoot(), float scale = ScreenScale());
+    ~AssetStore();
+    AssetStore(const AssetStore&) = delete;
+    AssetStore& operator=(const AssetStore&) = delete;
+
+    // The store made last, while it exists; else one with the defaults, made on first use.
+    static AssetStore& Current();
+    // $VESTRIK_ASSETS when set, else assets/ beside the executable when there is one, else the
+    // source tree's assets/.
+    static std::filesystem::path DefaultRoot();
+    // The screen's height over the reference height.
+    static float ScreenScale();
+
+    const std::filesystem::path& Root() const { return _root; }
+    float Scale() const { return _scale; }
+    const TextureAtlas& Atlas() const { return *_atlas; }
+
+    // "tiles/grass" is tiles/grass.svg as a sprite, tiles/grass.json as data and
+    // tiles/grass.wav (or .ogg) as a sound; a name that ends in the kind's extension is taken as
+    // it is. Every load makes new pixels, so keep what you load.
+    SpritePointer LoadSprite(std::string_view name);
+    // Empty when the SVG cannot be read or drawn.
+    Frames LoadFrames(std::string_view name, const FrameSequence& sequence);
+    // The text of a data file, for the caller to read into its records.
+    std::optional<std::string> LoadData(std::string_view name);
+    ClipPointer LoadClip(std::string_view name);
+
+    AssetRequest<SpritePointer> LoadSpriteAsync(std::string_view name);
+    AssetRequest<Frames> LoadFramesAsync(std::string_view name, const FrameSequence& sequence);
+    AssetRequest<std::optional<std::string>> LoadDataAsync(std::string_view name);
+    AssetRequest<ClipPointer> LoadClipAsync(std::string_view name);
+
+private:
+    // The prepare step of each kind: it may run on any thread and returns the finishing step.
+    std::function<AssetRequest<SpritePointer>::Finish()> PrepareSprite(std::string_view name) const;
+    std::function<AssetRequest<Frames>::Finish()> PrepareFrames(
+        std::string_view name, const FrameSequence& sequence) const;
+    std::function<AssetRequest<std::optional<std::string>>::Finish()> PrepareData(
+        std::string_view name) const;
+    std::function<AssetRequest<ClipPointer>::Finish()> PrepareClip(std::string_view name) const;
+
+    static inline AssetStore* _current = nullptr;
+    std::filesystem::path _root;
+    float _scale;
+    std::shared_ptr<TextureAtlas> _atlas;
+};
+
+}  // namespace engine

@@ -1,0 +1,252 @@
+#include "engine/assets/AssetStore.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/platform/LogCapture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureAtlas.h"
+#include "tests/engine/core/EngineFixture.h"
+#include "tests/engine/render/RenderFixture.h"
+
+using engine::AssetStore;
+using engine::Color32;
+
+namespace {
+
+// A pixel of the sprite's picture, counted from its top left.
+Color32 PixelOf(const engine::Sprite& sprite, int x, int y) {
+    SDL_Surface* pixels = sprite.texture->Pixels();
+    const auto* row =
+        static_cast<const uint8_t*>(pixels->pixels) + (sprite.position.y + y) * pixels->pitch;
+    const uint32_t value = reinterpret_cast<const uint32_t*>(row)[sprite.position.x + x];
+    Color32 c;
+    SDL_GetRGBA(value, pixels->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
+bool Opaque(const engine::Sprite& sprite, int x, int y) {
+    return PixelOf(sprite, x, y).a == 255;
+}
+
+bool Clear(const engine::Sprite& sprite, int x, int y) {
+    return PixelOf(sprite, x, y).a == 0;
+}
+
+class Host : public engine::Component {};
+
+template <typename T>
+engine::Routine Await(engine::AssetRequest<T> request, std::optional<T>& result) {
+    co_await request;
+    result = request.Result();
+}
+
+const engine::SvgRasterizer::Parameters White{{"color", "#ffffff"}};
+
+}  // namespace
+
+class AssetStoreTest : public EngineFixture {
+protected:
+    // Runs frames until the request is done; the number of frames it took.
+    template <typename T>
+    int FramesUntilDone(engine::AssetRequest<T> request, std::optional<T>& result) {
+        Host& host = TestScene().AddRoot("Host").AddComponent<Host>();
+        host.StartRoutine(Await(std::move(request), result));
+        int frames = 0;
+        while (!result && frames < 600) {
+            Loop().RunFrame();
+            ++frames;
+        }
+        return frames;
+    }
+
+    AssetStore store{AssetStore::DefaultRoot(), 1};
+};
+
+struct ScaleCase {
+    float scale;
+    int pixels;
+};
+
+TEST_F(AssetStoreTest, SpriteIsTheSvgSizeTimesTheScaleAndKeepsItsWorldSize) {
+    // The square is 64 pixels at the reference height of 1280.
+    const ScaleCase cases[] = {{1, 64}, {1.5f, 96}, {1080.f / 1280, 54}, {0.5f, 32}};
+    for (const ScaleCase& c : cases) {
+        AssetStore scaled(AssetStore::DefaultRoot(), c.scale);
+        const auto sprite = scaled.LoadSprite("test/square");
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->size, (engine::Vector2Int{c.pixels, c.pixels})) << c.scale;
+        EXPECT_FLOAT_EQ(static_cast<float>(sprite->size.x) / sprite->pixelsPerUnit, 0.64f);
+        EXPECT_EQ(sprite->name, "test/square");
+        EXPECT_EQ(PixelOf(*sprite, c.pixels / 2, c.pixels / 2), (Color32{0x30, 0x80, 0xff}));
+    }
+}
+
+TEST_F(AssetStoreTest, ManySpritesShareOneAtlasPage) {
+    std::set<std::pair<int, int>> corners;
+    for (int i = 0; i < 20; ++i) {
+        const auto sprite = store.LoadSprite(i % 2 ? "test/square" : "test/circle.svg");
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->texture, store.Atlas().Page(0));
+        corners.insert({sprite->position.x, sprite->position.y});
+    }
+    EXPECT_EQ(store.Atlas().PageCount(), 1u);
+    EXPECT_EQ(corners.size(), 20u) << "each picture has its own place on the page";
+}
+
+TEST_F(AssetStoreTest, HalfTransparentEdgeKeepsStraightAlpha) {
+    // An opaque orange disc in a half-transparent orange ring.
+    const auto circle = store.LoadSprite("test/circle");
+    ASSERT_NE(circle, nullptr);
+    EXPECT_TRUE(Near(PixelOf(*circle, 32, 32), {255, 128, 0, 255}));
+    EXPECT_TRUE(Near(PixelOf(*circle, 32 + 24, 32), {255, 128, 0, 128}, 2));
+    EXPECT_EQ(PixelOf(*circle, 1, 1).a, 0);
+}
+
+struct TurnCase {
+    int frame;
+    int tipX, tipY;
+};
+
+TEST_F(AssetStoreTest, FrameSequenceTurnsTheArtBySteps) {
+    engine::FrameSequence quarterTurns;
+    quarterTurns.count = 4;
+    quarterTurns.angleStep = 90;
+    quarterTurns.parameters.assign(4, White);
+    const auto frames = store.LoadFrames("test/arrow", quarterTurns);
+    ASSERT_EQ(frames.size(), 4u);
+
+    // The arrow points up, then clockwise: right, down, left.
+    const TurnCase cases[] = {{0, 32, 6}, {1, 58, 32}, {2, 32, 58}, {3, 6, 32}};
+    for (const TurnCase& c : cases) {
+        const engine::Sprite& frame = *frames[c.frame];
+        EXPECT_EQ(frame.size, (engine::Vector2Int{64, 64}));
+        EXPECT_EQ(frame.name, "test/arrow#" + std::to_string(c.frame));
+        EXPECT_EQ(frame.texture, frames[0]->texture);
+        for (const TurnCase& other : cases) {
+            const int x = other.tipX, y = other.tipY;
+            const bool tip = other.frame == c.frame;
+            EXPECT_EQ(Opaque(frame, x, y), tip) << "frame " << c.frame << " at " << x << "," << y;
+            if (!tip) EXPECT_TRUE(Clear(frame, x, y)) << "frame " << c.frame;
+        }
+    }
+}
+
+TEST_F(AssetStoreTest, FrameSequenceShearsTheArtAndFillsPerFrameParameters) {
+    engine::FrameSequence sheared;
+    sheared.count = 2;
+    // Up in the picture becomes up and to the right, half as much.
+    sheared.yAxis = {0.5f, 1};
+    sheared.parameters = {{{"color", "#ff0000"}}, {{"color", "#0000ff"}}};
+    const auto frames = store.LoadFrames("test/arrow", sheared);
+    ASSERT_EQ(frames.size(), 2u);
+    // Ten units below the tip the head's middle has moved ten pixels right.
+    EXPECT_TRUE(Opaque(*frames[0], 42, 12));
+    EXPECT_TRUE(Clear(*frames[0], 30, 12));
+    EXPECT_EQ(PixelOf(*frames[0], 42, 12), (Color32{255, 0, 0}));
+    EXPECT_EQ(PixelOf(*frames[1], 42, 12), (Color32{0, 0, 255}));
+}
+
+TEST_F(AssetStoreTest, DataAndSoundsLoadByName) {
+    EXPECT_EQ(store.LoadData("test/record"), "{\"Name\": \"square\", \"Frames\": 3}\n");
+    EXPECT_EQ(store.LoadData("test/record.json"), store.LoadData("test/record"));
+    const auto clip = store.LoadClip("test/click");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Frames(), 80u);
+    EXPECT_EQ(clip->Frequency(), 8000);
+}
+
+TEST_F(AssetStoreTest, MissingOrBrokenAssetsFailCleanly) {
+    const auto root =
+        std::filesystem::temp_directory_path() / ("vestrik-assets-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "nosize.svg") << "<svg xmlns='http://www.w3.org/2000/svg'></svg>";
+    std::ofstream(root / "garbage.svg") << "not an svg at all";
+    std::filesystem::create_directories(root / "folder.json");
+    AssetStore broken(root, 1);
+
+    engine::LogCapture log;
+    for (const char* name : {"missing", "nosize", "garbage", "../test/square", "/etc/hosts", ""})
+        EXPECT_EQ(broken.LoadSprite(name), nullptr) << name;
+    EXPECT_TRUE(broken.LoadFrames("missing", {}).empty());
+    engine::FrameSequence many;
+    many.count = 3;
+    EXPECT_TRUE(broken.LoadFrames("garbage", many).empty());
+    EXPECT_EQ(broken.LoadData("missing"), std::nullopt);
+    EXPECT_EQ(broken.LoadData("folder"), std::nullopt);
+    EXPECT_EQ(broken.LoadClip("missing"), nullptr);
+    EXPECT_EQ(broken.Atlas().PageCount(), 0u);
+    EXPECT_EQ(log.Count("Cannot read asset"), 4);
+    EXPECT_EQ(log.Count("Cannot draw"), 3);
+    EXPECT_EQ(log.Count("Not an asset name"), 3);
+    std::filesystem::remove_all(root);
+}
+
+TEST_F(AssetStoreTest, AsyncLoadsCompleteInALaterFrame) {
+    std::optional<AssetStore::SpritePointer> sprite;
+    EXPECT_GE(FramesUntilDone(store.LoadSpriteAsync("test/circle"), sprite), 1);
+    ASSERT_TRUE(sprite && *sprite);
+    EXPECT_EQ((*sprite)->size, (engine::Vector2Int{64, 64}));
+
+    engine::FrameSequence turns;
+    turns.count = 8;
+    turns.angleStep = 45;
+    turns.parameters.assign(8, White);
+    std::optional<AssetStore::Frames> frames;
+    EXPECT_GE(FramesUntilDone(store.LoadFramesAsync("test/arrow", turns), frames), 1);
+    ASSERT_TRUE(frames);
+    EXPECT_EQ(frames->size(), 8u);
+    EXPECT_EQ(store.Atlas().PageCount(), 1u);
+
+    std::optional<AssetStore::SpritePointer> missing;
+    EXPECT_GE(FramesUntilDone(store.LoadSpriteAsync("test/missing"), missing), 1);
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(*missing, nullptr);
+
+    std::optional<std::optional<std::string>> data;
+    FramesUntilDone(store.LoadDataAsync("test/record"), data);
+    EXPECT_EQ(data, store.LoadData("test/record"));
+}
+
+TEST_F(AssetStoreTest, DefaultRootIsTheSourceTreeUnlessTheEnvironmentNamesAnother) {
+    ASSERT_EQ(std::getenv("VESTRIK_ASSETS"), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(AssetStore::DefaultRoot() / "test" / "square.svg"));
+    ::setenv("VESTRIK_ASSETS", "/somewhere/else", 1);
+    EXPECT_EQ(AssetStore::DefaultRoot(), "/somewhere/else");
+    ::unsetenv("VESTRIK_ASSETS");
+}
+
+TEST_F(AssetStoreTest, CurrentIsTheStoreMadeLast) {
+    EXPECT_EQ(&AssetStore::Current(), &store);
+    {
+        AssetStore other(AssetStore::DefaultRoot(), 2);
+        EXPECT_EQ(&AssetStore::Current(), &other);
+    }
+    // With the last one gone, a store with the defaults steps in.
+    EXPECT_EQ(AssetStore::Current().Scale(), AssetStore::ScreenScale());
+}
+
+// Drawn on the headless renderer, the rasterized pixels blend as straight alpha.
+class AssetDrawingTest : public RenderFixture {
+protected:
+    AssetStore store{AssetStore::DefaultRoot(), 1};
+};
+
+TEST_F(AssetDrawingTest, HalfTransparentEdgeBlendsOverTheBackground) {
+    auto& sprite = AddSprite(store.LoadSprite("test/circle"));
+    // 64 pixels at 100 per unit, drawn ten times larger: one picture pixel per screen pixel.
+    sprite.GetTransform().SetLocalScale({10, 10, 1});
+    EXPECT_TRUE(Near(DrawAndRead(50, 50), {255, 128, 0}));
+    EXPECT_TRUE(Near(renderer.ReadPixel(50 + 24, 50), {128, 64, 0}, 2));
+    EXPECT_EQ(renderer.ReadPixel(50 + 34, 50), Black);
+}
