@@ -5,14 +5,18 @@ function(vestrik_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
 endfunction()
 
-# vestrik_library(NAME DIRS dir... [DEPS target...] [PUBLIC_INCLUDE dir])
-# A static library made of every .cpp below the given folders.
+# vestrik_library(NAME DIRS dir... [EXCLUDE dir...] [DEPS target...])
+# A static library made of every .cpp below the given folders, except those
+# below the excluded ones (which are libraries of their own).
 function(vestrik_library name)
-    cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
     set(sources)
     foreach(dir IN LISTS ARG_DIRS)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
         list(APPEND sources ${found})
+    endforeach()
+    foreach(dir IN LISTS ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
     endforeach()
     if(sources)
         add_library(${name} STATIC ${sources})
