@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "server/core/Server.h"
+#include "server/game/GameService.h"
 
 namespace {
 
@@ -15,12 +16,20 @@ std::chrono::milliseconds Milliseconds(double seconds) {
     return std::chrono::milliseconds(static_cast<std::int64_t>(seconds * 1000));
 }
 
+double Seconds(std::chrono::milliseconds time) {
+    return std::chrono::duration<double>(time).count();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     server::ServerSettings settings;
+    server::GameSettings game;
     double holdSeconds = 10;
     double tokenHours = 24;
+    double estimateSeconds = Seconds(game.Battles.Estimate);
+    double botJoinSeconds = Seconds(game.Battles.BotJoinDelay);
+    double botThinkSeconds = Seconds(game.Battles.BotThinkDelay);
 
     CLI::App app{"The vestrik game server"};
     app.add_option("--port", settings.Port, "TCP port to listen on; 0 picks a free one");
@@ -37,9 +46,31 @@ int main(int argc, char** argv) {
     app.add_option("--threads", settings.Threads, "threads serving the connections")
         ->capture_default_str()
         ->check(CLI::Range(1, 256));
+    app.add_option("--turn-seconds", game.Battles.TurnSeconds, "time limit of a battle's turn")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 3600));
+    app.add_option("--estimate-seconds", estimateSeconds,
+                   "matchmaking wait announced to a searching player")
+        ->capture_default_str()
+        ->check(CLI::Range(0.0, 3600.0));
+    app.add_option("--bot-join-seconds", botJoinSeconds,
+                   "how long after the estimate a lone searching player gets the bot")
+        ->capture_default_str()
+        ->check(CLI::Range(0.0, 3600.0));
+    app.add_option("--bot-think-seconds", botThinkSeconds, "how long the bot waits before it moves")
+        ->capture_default_str()
+        ->check(CLI::Range(0.0, 3600.0));
+    app.add_option("--receipt-key", game.ReceiptKey,
+                   "key of the test store whose receipts pay for real-money products")
+        ->capture_default_str();
+    app.add_flag("--tutorial-completed", game.TutorialCompleted,
+                 "new users start with the battle tutorial completed");
     CLI11_PARSE(app, argc, argv);
     settings.HoldTime = Milliseconds(holdSeconds);
     settings.TokenLifetime = Milliseconds(tokenHours * 3600);
+    game.Battles.Estimate = Milliseconds(estimateSeconds);
+    game.Battles.BotJoinDelay = Milliseconds(botJoinSeconds);
+    game.Battles.BotThinkDelay = Milliseconds(botThinkSeconds);
 
     // Blocked before the server starts its threads, so only sigwait below sees them.
     sigset_t stop;
@@ -49,7 +80,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
     try {
-        server::Server gameServer(settings);
+        server::Server gameServer(settings, server::GameService::Factory(game));
         std::printf("Listening on %s\n", gameServer.BaseUrl().c_str());
         std::fflush(stdout);
         int signal = 0;

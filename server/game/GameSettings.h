@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "server/game/battle/BattleSettings.h"
+#include "server/game/lobby/LobbySettings.h"
+
+namespace server {
+
+// How the game behind the server runs. Its random choices follow the server's seed.
+struct GameSettings {
+    BattleSettings Battles;
+    // The key of the test store whose receipts pay for real-money products; by default the
+    // lobby's, "vestrik-test-store".
+    std::string ReceiptKey = LobbySettings{}.ReceiptKey;
+    // New users start with the battle tutorial completed, as returning users do.
+    bool TutorialCompleted = false;
+};
+
+}  // namespace server

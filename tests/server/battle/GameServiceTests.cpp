@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "client/data/StringExtenstions.h"
+#include "client/net/packets/lobby/NotificationChestsChanged.h"
+#include "client/net/packets/lobby/NotificationOnboardingChanged.h"
+#include "client/net/packets/lobby/RequestUserStatus.h"
+#include "tests/server/battle/BattleFixture.h"
+
+namespace {
+
+class GameServiceTest : public BattleFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GameServiceTest, NewUsersStartWithTheTutorialCompletedOnlyWhenSetSo) {
+    server::GameSettings settings = FastSettings();
+    settings.TutorialCompleted = GetParam();
+    Start(settings);
+
+    Send("alice", RequestUserStatus{});
+    EXPECT_EQ(
+        Next<NotificationOnboardingChanged>("alice").OnboardingProgress,
+        GetParam() ? OnboardingProgress::BattleTutorialCompleted : OnboardingProgress::NewUser);
+    const auto chests = Next<NotificationChestsChanged>("alice").Chests;
+    EXPECT_TRUE(std::all_of(chests.begin(), chests.end(),
+                            [](const Chest& chest) { return IsEmptyGuid(chest.Id); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Setting, GameServiceTest, ::testing::Bool());
+
+}  // namespace
