@@ -92,13 +92,18 @@ engine::Routine RawClient::Fetch() {
             SetConnected(false);
             co_return;
         }
-        _lastReceivedId = 0;
         if (registering) {
             // The account exists now: signing in again must not make another one.
             _doRegister = false;
             OnRegister(*request);
         } else {
             OnLogIn(*request);
+        }
+        // Notification ids count per login. Signed in again to the same one, the client goes
+        // on from the last it took: the server may not have heard that it took it.
+        if (ClientId() != _receivedLogin) {
+            _receivedLogin = ClientId();
+            _lastReceivedId = 0;
         }
         co_await FetchOnce();
     }

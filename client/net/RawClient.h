@@ -76,5 +76,7 @@ private:
     uint64_t _lastId = 0;
     uint64_t _lastProcessedId = 0;
     uint64_t _lastReceivedId = 0;
+    // The login whose notification ids _lastReceivedId counts.
+    std::string _receivedLogin;
     bool _abortRequest = false;
 };

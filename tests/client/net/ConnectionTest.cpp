@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -186,6 +187,32 @@ TEST_F(ConnectionTest, APollAnswered403SignsInOnceMoreWithoutAnErrorReport) {
     EXPECT_TRUE(Errors().empty());
     EXPECT_TRUE(flow.networkErrors.empty());
     EXPECT_TRUE(Client().Connected());
+}
+
+TEST_F(ConnectionTest, ANotificationWhoseAcknowledgementWasRefusedIsNotTakenAgainAfterSignIn) {
+    Connect();
+    ASSERT_TRUE(RunUntilPolls(1));
+    // Until the next frame no poll can reach the server: the chest arrives with the last good
+    // token, and the poll that would acknowledge it is refused.
+    server.Push("NotificationChestOpened", R"({"ChestType":1,"Id":"c-1"})");
+    server.RevokeTokens();
+    server.Script("/packet",
+                  Reply{200,
+                        {{"Last", "0"}, {"Notification", "NotificationChestOpened"}, {"Id", "1"}},
+                        R"({"ChestType":1,"Id":"c-1"})"});
+    ASSERT_TRUE(RunUntil([&] { return server.Requests("/auth").size() == 2; }));
+    server.Push("NotificationChestOpened", R"({"ChestType":2,"Id":"c-2"})");
+    ASSERT_TRUE(RunUntil([&] { return flow.chestOpenings.size() >= 2; }));
+
+    const auto signedInAt = server.Requests("/auth")[1].at;
+    const auto polls = server.Requests("/packet");
+    const auto firstAfter =
+        std::ranges::find_if(polls, [&](const Seen& poll) { return poll.at > signedInAt; });
+    ASSERT_NE(firstAfter, polls.end());
+    EXPECT_EQ(firstAfter->Header("Last"), "1");
+    ASSERT_EQ(flow.chestOpenings.size(), 2u);
+    EXPECT_EQ(flow.chestOpenings[1].first, ChestType::Silver);
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(ConnectionTest, TwoQuickSendsGiveUpTheParkedPollAndTravelOneAfterTheOther) {
