@@ -1,53 +1,59 @@
-// The game's entry point: opens the window and runs the frame loop.
-#include <SDL2/SDL.h>
+// The game's entry point: reads the command line and runs the game in a window, or headless.
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
-#include <memory>
+#include <exception>
+#include <optional>
+#include <string>
 
-#include "engine/audio/AudioDevice.h"
-#include "engine/core/RealClock.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
-#include "engine/platform/Log.h"
+#include "app/GameHost.h"
+#include "engine/platform/Paths.h"
 
-int main(int, char**) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
+int main(int argc, char** argv) {
+    // Enough for the scene to load and lay itself out before the picture is taken.
+    constexpr int SettleFrames = 10;
+
+    CLI::App app{"Vestrik"};
+    GameHost::Options options;
+    std::string screenshot;
+    int frames = 0;
+    app.add_flag("--headless", options.headless, "Draw offscreen, silently: no display needed");
+    app.add_option("--screenshot", screenshot, "Write a PNG of a frame to FILE and exit")
+        ->type_name("FILE");
+    auto* framesOption = app.add_option("--frames", frames,
+                                        "Run N frames and exit (default with --screenshot: " +
+                                            std::to_string(SettleFrames) + ")")
+                             ->type_name("N")
+                             ->check(CLI::PositiveNumber);
+    app.add_option("--width", options.size.x, "Width in pixels")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 8192));
+    app.add_option("--height", options.size.y, "Height in pixels")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 8192));
+    app.add_flag("--virtual-clock", options.virtualClock,
+                 "Advance a fixed step per frame, without sleeping");
+    app.add_option("--data", options.dataDirectory,
+                   "The settings and credentials directory (default: the user's config "
+                   "directory)")
+        ->type_name("DIR")
+        ->check(CLI::ExistingDirectory);
+    CLI11_PARSE(app, argc, argv);
+
+    std::optional<int> run;
+    if (*framesOption)
+        run = frames;
+    else if (!screenshot.empty())
+        run = SettleFrames;
+
+    try {
+        if (options.dataDirectory.empty()) options.dataDirectory = engine::Paths::ConfigDirectory();
+        GameHost host(options);
+        host.Run(run);
+        if (!screenshot.empty() && !host.GetRenderer().Screenshot(screenshot)) return 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("Vestrik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          720, 1280, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer =
-        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-    if (!renderer) {
-        std::fprintf(stderr, "Cannot open the window: %s\n", SDL_GetError());
-        SDL_Quit();
-        return 1;
-    }
-
-    engine::AudioDevice::Open();
-    engine::Log::Info("The game's scenes come later; this window shows an empty scene.");
-    {
-        engine::Runtime runtime(std::make_unique<engine::RealClock>());
-        engine::SceneManager::Register("Main", [](engine::Scene&) {});
-        engine::SceneManager::Load("Main");
-
-        bool running = true;
-        while (running) {
-            SDL_Event event;
-            while (SDL_PollEvent(&event)) {
-                if (event.type == SDL_QUIT) running = false;
-            }
-            runtime.Loop().RunFrame();
-            SDL_SetRenderDrawColor(renderer, 28, 36, 52, 255);
-            SDL_RenderClear(renderer);
-            SDL_RenderPresent(renderer);
-        }
-        runtime.SetQuitting();
-    }
-    engine::AudioDevice::Close();
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
     return 0;
 }

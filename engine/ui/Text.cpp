@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Node.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextEngine.h"
 #include "engine/ui/RectTransform.h"

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/math/Vector2Int.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/FileCredentialStore.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/render/Renderer.h"
+
+// Everything the game runs on, set up in one place: the stores under the data directory, the
+// engine on the real or the virtual clock, the renderer in a window or headless, the input fed
+// with the window's events, the safe area and the sound, and then the "Main" scene.
+class GameHost {
+public:
+    struct Options {
+        // Offscreen and silent: no display or sound device is needed.
+        bool headless = false;
+        engine::Vector2Int size{engine::Renderer::DefaultWidth, engine::Renderer::DefaultHeight};
+        // A fixed step per frame, never sleeping; otherwise real time at FramesPerSecond.
+        bool virtualClock = false;
+        // Where the settings and credentials live.
+        std::filesystem::path dataDirectory;
+    };
+
+    static constexpr int FramesPerSecond = 60;
+
+    explicit GameHost(const Options& options);
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    // Runs `frames` frames, or until the player closes the window when none are given.
+    void Run(std::optional<int> frames = std::nullopt);
+    // Handles the waiting events and runs one frame; false once the player asked to quit.
+    bool RunFrame();
+
+    engine::Renderer& GetRenderer() { return _renderer; }
+
+private:
+    // What the engine leans on from outside: the stores chosen for Storage, SDL's event queue
+    // and the sound device; in place before the engine starts, gone only after it has stopped.
+    struct Services {
+        Services(engine::SettingsStore& settings, engine::ICredentialStore& credentials,
+                 bool sound);
+        ~Services();
+        Services(const Services&) = delete;
+        Services& operator=(const Services&) = delete;
+    };
+
+    // Sleeps what is left of the frame's share of real time.
+    void Pace();
+
+    engine::SettingsStore _settings;
+    engine::FileCredentialStore _credentials;
+    Services _services;
+    engine::Runtime _runtime;
+    engine::Renderer _renderer;
+    engine::InputSystem _input;
+    std::chrono::steady_clock::time_point _nextFrame = std::chrono::steady_clock::now();
+    bool _quit = false;
+};

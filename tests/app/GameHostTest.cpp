@@ -1,0 +1,131 @@
+#include "app/GameHost.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "engine/core/math/Color32.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/platform/Storage.h"
+#include "engine/ui/Screen.h"
+#include "tests/engine/platform/TemporaryDirectory.h"
+
+namespace {
+
+// The game set up as --headless --virtual-clock would, with its stores in a fresh directory.
+class GameHostTest : public ::testing::Test {
+protected:
+    ~GameHostTest() override { engine::Screen::SetSafeArea(std::nullopt); }
+
+    GameHost::Options Headless(engine::Vector2Int size = {720, 1280}) const {
+        return {true, size, true, directory.Path()};
+    }
+
+    TemporaryDirectory directory;
+};
+
+// The pixels of a PNG file, read back as ARGB.
+class Picture {
+public:
+    explicit Picture(const std::string& path) {
+        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+            _pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Picture() { SDL_FreeSurface(_pixels); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    bool Loaded() const { return _pixels != nullptr; }
+    int Width() const { return _pixels->w; }
+    int Height() const { return _pixels->h; }
+    // From the top left.
+    engine::Color32 At(int x, int y) const {
+        const auto* row = static_cast<const uint8_t*>(_pixels->pixels) + y * _pixels->pitch;
+        const uint32_t p = reinterpret_cast<const uint32_t*>(row)[x];
+        return {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
+                static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 24)};
+    }
+
+private:
+    SDL_Surface* _pixels = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GameHostTest, AFewFramesDrawTheMainSceneWithItsTitleCentredAtAnySize) {
+    for (const engine::Vector2Int size : {engine::Vector2Int{720, 1280}, {1280, 600}}) {
+        SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+        const std::string path =
+            (directory.Path() / ("main-" + std::to_string(size.x) + ".png")).string();
+        {
+            GameHost host(Headless(size));
+            host.Run(10);
+            ASSERT_TRUE(host.GetRenderer().Screenshot(path));
+        }
+
+        const Picture picture(path);
+        ASSERT_TRUE(picture.Loaded()) << IMG_GetError();
+        ASSERT_EQ(picture.Width(), size.x);
+        ASSERT_EQ(picture.Height(), size.y);
+        const engine::Color32 corner = picture.At(0, 0);
+        EXPECT_EQ(corner.a, 255);
+        EXPECT_GT(corner.r + corner.g + corner.b, 0) << "the background was not drawn";
+
+        // The title is the only near-white ink; find the box around it.
+        int count = 0, left = size.x, right = 0, top = size.y, bottom = 0;
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                if (picture.At(x, y).Luma() < 200) continue;
+                ++count;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        ASSERT_GT(count, 1000) << "no title";
+        EXPECT_NEAR((left + right) / 2.0, size.x / 2.0, size.x * 0.02);
+        EXPECT_GT(top, size.y / 3);
+        EXPECT_LT(bottom, size.y / 2);
+    }
+}
+
+TEST_F(GameHostTest, TheStoresAndTheSafeAreaComeFromTheDataDirectory) {
+    engine::SettingsStore(directory.Path()).Set(engine::Screen::SafeAreaSetting, "0 40 720 1200");
+    {
+        GameHost host(Headless());
+        EXPECT_EQ(engine::Screen::SafeArea(), (engine::Rect{0, 40, 720, 1200}));
+        EXPECT_EQ(engine::Storage::Settings().Get(engine::Screen::SafeAreaSetting),
+                  "0 40 720 1200");
+        EXPECT_TRUE(engine::Storage::Credentials().Set("Auth:Password", "secret"));
+    }
+    EXPECT_EQ(engine::FileCredentialStore(directory.Path()).Get("Auth:Password"), "secret");
+}
+
+TEST_F(GameHostTest, EventsReachTheInputAndAQuitEndsTheRun) {
+    GameHost host(Headless());
+    host.Run(3);
+
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 100;
+    move.motion.y = 200;
+    ASSERT_EQ(SDL_PushEvent(&move), 1) << SDL_GetError();
+    EXPECT_TRUE(host.RunFrame());
+    EXPECT_EQ(engine::InputSystem::Current().PointerPosition(), (engine::Vector2{100, 1080}));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1) << SDL_GetError();
+    EXPECT_FALSE(host.RunFrame());
+    // Without a count the run lasts until the quit, which has already come.
+    host.Run();
+    EXPECT_FALSE(host.RunFrame());
+}
