@@ -74,3 +74,6 @@ private:
 };
 
 }  // namespace engine
+
+// GetComponent is defined with Node, which needs this class complete first.
+#include "engine/core/Node.h"
