@@ -11,7 +11,7 @@
 #include "server/core/EmbeddedServer.h"
 #include "server/core/ServerSettings.h"
 #include "tests/server/EchoService.h"
-#include "tests/server/HttpBatch.h"
+#include "tests/support/http/HttpBatch.h"
 
 // Runs an embedded server with the EchoService on a data folder of the test's own, and
 // speaks the protocol to it over loopback HTTP.

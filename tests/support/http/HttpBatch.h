@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-// Many HTTP POSTs in flight at once on one thread (libcurl multi), for tests that need
-// parked polls side by side with other requests.
+// Many HTTP POSTs in flight at once on one thread (libcurl multi), for tests and benchmarks
+// that need parked polls side by side with other requests. Finished transfers hand their
+// connection back for the next one.
 class HttpBatch {
 public:
     struct Answer {
@@ -32,6 +33,9 @@ public:
     bool RunUntilDone(std::size_t index, std::chrono::milliseconds limit);
     // Drives the transfers for `time`, finished or not.
     void RunFor(std::chrono::milliseconds time);
+    // Waits at most `wait` for network activity, then drives the transfers once. Returns the
+    // indices of those that have finished since.
+    std::vector<std::size_t> Run(std::chrono::milliseconds wait);
     std::size_t Finished() const;
     bool Done(std::size_t index) const;
     const Answer& Result(std::size_t index) const;
@@ -42,7 +46,6 @@ public:
 
 private:
     struct Transfer;
-    void Step();
 
     void* _multi;
     std::vector<std::unique_ptr<Transfer>> _transfers;

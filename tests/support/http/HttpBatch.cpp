@@ -1,10 +1,12 @@
-#include "tests/server/HttpBatch.h"
+#include "tests/support/http/HttpBatch.h"
 
 #include <curl/curl.h>
 
 #include <stdexcept>
 
 struct HttpBatch::Transfer {
+    std::size_t Index = 0;
+    // Null once finished.
     CURL* Easy = nullptr;
     curl_slist* Headers = nullptr;
     std::string Body;
@@ -43,6 +45,7 @@ HttpBatch::HttpBatch() : _multi(curl_multi_init()) {}
 
 HttpBatch::~HttpBatch() {
     for (auto& transfer : _transfers) {
+        if (!transfer->Easy) continue;
         curl_multi_remove_handle(_multi, transfer->Easy);
         curl_easy_cleanup(transfer->Easy);
         curl_slist_free_all(transfer->Headers);
@@ -53,6 +56,7 @@ HttpBatch::~HttpBatch() {
 std::size_t HttpBatch::Start(const std::string& url, const std::vector<std::string>& headers,
                              const std::string& body) {
     auto transfer = std::make_unique<Transfer>();
+    transfer->Index = _transfers.size();
     transfer->Body = body;
     transfer->Headers = curl_slist_append(nullptr, "Expect:");
     for (const std::string& header : headers) {
@@ -69,6 +73,9 @@ std::size_t HttpBatch::Start(const std::string& url, const std::vector<std::stri
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer->Result);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, 60'000L);
+    // No signal handlers set and restored around every step of every transfer: sockets are
+    // written without SIGPIPE here anyway.
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
     curl_multi_add_handle(_multi, easy);
     _transfers.push_back(std::move(transfer));
@@ -78,14 +85,14 @@ std::size_t HttpBatch::Start(const std::string& url, const std::vector<std::stri
 bool HttpBatch::RunUntilDone(std::size_t index, std::chrono::milliseconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!Done(index) && std::chrono::steady_clock::now() < end)
-        Step();
+        Run(std::chrono::milliseconds(10));
     return Done(index);
 }
 
 void HttpBatch::RunFor(std::chrono::milliseconds time) {
     const auto end = std::chrono::steady_clock::now() + time;
     while (std::chrono::steady_clock::now() < end)
-        Step();
+        Run(std::chrono::milliseconds(10));
 }
 
 std::size_t HttpBatch::Finished() const {
@@ -113,16 +120,24 @@ HttpBatch::Answer HttpBatch::Post(const std::string& url, const std::vector<std:
     return batch.Result(index);
 }
 
-void HttpBatch::Step() {
+std::vector<std::size_t> HttpBatch::Run(std::chrono::milliseconds wait) {
+    curl_multi_poll(_multi, nullptr, 0, static_cast<int>(wait.count()), nullptr);
     int running = 0;
     curl_multi_perform(_multi, &running);
-    curl_multi_poll(_multi, nullptr, 0, 10, nullptr);
+    std::vector<std::size_t> finished;
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(_multi, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         Transfer* transfer = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &transfer->Result.Status);
+        curl_multi_remove_handle(_multi, transfer->Easy);
+        curl_easy_cleanup(transfer->Easy);
+        curl_slist_free_all(transfer->Headers);
+        transfer->Easy = nullptr;
+        transfer->Headers = nullptr;
         transfer->Done = true;
+        finished.push_back(transfer->Index);
     }
+    return finished;
 }
