@@ -159,8 +159,22 @@ TEST_F(LobbyStatusTest, ALoginReachesOnlyItsOwnData) {
 
 TEST_F(LobbyStatusTest, DataSurvivesARestart) {
     Send("alice", RequestChangeName{"Alice"});
+    const std::string chest = Service->GrantBattleRewards("alice", GameEndReason::Won).Chest.Id;
+    Send("alice", RequestUnlockChest{chest});
+    const server::LobbyUser before = Stored("alice");
     Restart();
     EXPECT_EQ(Find<NotificationNameChanged>(Send("alice", RequestUserStatus{})).Name, "Alice");
+    const server::LobbyUser after = Stored("alice");
+    ASSERT_EQ(after.OwnedTokens.size(), before.OwnedTokens.size());
+    for (size_t i = 0; i < after.OwnedTokens.size(); ++i) {
+        EXPECT_EQ(after.OwnedTokens[i].TokenId, before.OwnedTokens[i].TokenId);
+        EXPECT_EQ(after.OwnedTokens[i].Level, before.OwnedTokens[i].Level);
+    }
+    EXPECT_EQ(after.DeckTokenIds, before.DeckTokenIds);
+    ASSERT_EQ(after.Chests.size(), before.Chests.size());
+    EXPECT_EQ(after.Chests[0].Id, chest);
+    EXPECT_TRUE(after.Chests[0].Unlocking);
+    EXPECT_EQ(after.Chests[0].UnlockTime, before.Chests[0].UnlockTime);
 }
 
 TEST_F(LobbyStatusTest, OtherRequestsAreLeftToOthers) {
