@@ -31,6 +31,13 @@ public:
         return false;
     }
 
+    // Blocks until the worker is done and finishes the load at once, in this frame: for loads
+    // that wait on purpose, such as loading everything at start-up.
+    const T& Wait() {
+        if (!_result) _result = _work.get()();
+        return *_result;
+    }
+
     bool IsDone() const { return _result.has_value(); }
     // Only once done.
     const T& Result() const { return *_result; }

@@ -3,11 +3,13 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <initializer_list>
-#include <iterator>
+#include <memory>
 
+#include "engine/assets/AssetWorkers.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
@@ -45,9 +47,11 @@ std::optional<std::string> ReadFile(const std::optional<fs::path>& path) {
     if (!path) return std::nullopt;
     std::error_code error;
     if (fs::is_regular_file(*path, error)) {
+        const auto size = fs::file_size(*path, error);
         std::ifstream file(*path, std::ios::binary);
-        std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        if (!file.bad()) return text;
+        std::string text(error ? 0 : size, '\0');
+        if (!error && file.read(text.data(), static_cast<std::streamsize>(text.size())))
+            return text;
     }
     Log::Warning("Cannot read asset " + path->string());
     return std::nullopt;
@@ -62,7 +66,11 @@ SvgRasterizer::Surface Draw(const std::string& text, float scale, const fs::path
 
 template <typename T>
 AssetRequest<T> RunOnWorker(std::function<typename AssetRequest<T>::Finish()> prepare) {
-    return AssetRequest<T>(std::async(std::launch::async, std::move(prepare)));
+    auto task = std::make_shared<std::packaged_task<typename AssetRequest<T>::Finish()>>(
+        std::move(prepare));
+    AssetRequest<T> request(task->get_future());
+    AssetWorkers::Shared().Post([task] { (*task)(); });
+    return request;
 }
 
 }  // namespace
@@ -150,14 +158,23 @@ std::function<AssetRequest<AssetStore::Frames>::Finish()> AssetStore::PrepareFra
             scale = _scale, atlas = _atlas] {
         std::vector<SvgRasterizer::Surface> frames;
         if (const auto text = ReadFile(file)) {
-            for (int i = 0; i < sequence.count; ++i) {
-                auto pixels =
-                    Draw(SvgRasterizer::Fill(*text, sequence.FrameParameters(i)), scale, *file);
-                if (!pixels) {
-                    frames.clear();
-                    break;
-                }
-                frames.push_back(std::move(pixels));
+            // Frames are drawn side by side; once one fails the rest are skipped.
+            const auto count = static_cast<size_t>(std::max(0, sequence.count));
+            frames.resize(count);
+            std::vector<std::string> errors(count);
+            std::atomic<bool> failed = false;
+            AssetWorkers::Shared().ParallelFor(count, [&](size_t i) {
+                if (failed) return;
+                const auto filled =
+                    SvgRasterizer::Fill(*text, sequence.FrameParameters(static_cast<int>(i)));
+                frames[i] = SvgRasterizer::Rasterize(filled, scale, errors[i]);
+                if (!frames[i]) failed = true;
+            });
+            if (failed) {
+                const auto error = std::find_if(errors.begin(), errors.end(),
+                                                [](const auto& e) { return !e.empty(); });
+                Log::Warning("Cannot draw " + file->string() + ": " + *error);
+                frames.clear();
             }
         }
         return [frames, name, scale, atlas] {

@@ -121,6 +121,12 @@ SvgRasterizer::Surface SvgRasterizer::Rasterize(std::string_view text, float sca
     SDL_RWops* source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     SDL_Surface* pixels = source ? IMG_LoadSizedSVG_RW(source, width, height) : nullptr;
     if (source) SDL_RWclose(source);
+    // In the atlas pages' format, so that packing the picture is a plain copy.
+    if (pixels && pixels->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(pixels);
+        pixels = converted;
+    }
     if (!pixels) {
         error = SDL_GetError();
         return nullptr;

@@ -15,7 +15,7 @@ namespace engine {
 
 // Turns SVG text into pixels: fills in its "{name}" placeholders, then rasterizes it at a
 // scale of the size its root element asks for (width and height in pixels, else its
-// viewBox). The pixels have straight alpha, the way SDL blends them.
+// viewBox). The pixels are 32-bit ARGB with straight alpha, the way SDL blends them.
 class SvgRasterizer {
 public:
     using Parameters = std::map<std::string, std::string, std::less<>>;

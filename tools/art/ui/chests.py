@@ -249,7 +249,7 @@ def effect_parts(out, rarity):
         ("sparks", "ScaleY", [(0, 0.4), (length, 1.4)]),
         ("sparks", "RotationZ", [(0, 0), (length, 40)]),
     ]
-    out.clip(FOLDER, name, length, False, tracks)
+    out.clip(FOLDER, name, length, False, tracks, assembly=f"ShardEffect_{rarity}")
 
 
 def build(out):

@@ -33,13 +33,14 @@ class Out:
                     "yAxis": [0, 1], "parameters": parameters or []}
         self._json(name + ".frames.json", sequence)
 
-    def clip(self, folder, name, length, loop, tracks):
-        """An animation of parts; tracks are (path, property, [(time, value), ...])."""
+    def clip(self, folder, name, length, loop, tracks, assembly=None):
+        """An animation of parts; tracks are (path, property, [(time, value), ...]). The file is
+        named after the assembly whose parts it moves (<assembly>_<path>), or after the clip."""
         clip = {"name": name, "length": length, "loop": loop,
                 "tracks": [{"path": p, "property": prop, "keys": [{"time": round(t, 3), "value": round(v, 3)}
                                                                   for t, v in keys]}
                            for p, prop, keys in tracks]}
-        self._json(f"{folder}/{name}.anim.json", clip)
+        self._json(f"{folder}/{assembly or name}.anim.json", clip)
 
     def _json(self, name, value):
         with open(self._file(name, ""), "w") as f:
