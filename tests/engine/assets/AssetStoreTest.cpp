@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/platform/LogCapture.h"
@@ -62,10 +64,13 @@ protected:
     int FramesUntilDone(engine::AssetRequest<T> request, std::optional<T>& result) {
         Host& host = TestScene().AddRoot("Host").AddComponent<Host>();
         host.StartRoutine(Await(std::move(request), result));
+        // The work happens on worker threads in real time, however fast the frames run.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         int frames = 0;
-        while (!result && frames < 600) {
+        while (!result && std::chrono::steady_clock::now() < deadline) {
             Loop().RunFrame();
             ++frames;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         return frames;
     }
