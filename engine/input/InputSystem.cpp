@@ -3,7 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
@@ -83,14 +85,38 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
             return Key::Return;
         case SDLK_KP_ENTER:
             return Key::KeypadEnter;
+        case SDLK_ESCAPE:
+            return Key::Escape;
         default:
             return std::nullopt;
     }
 }
 
+// Screen pixels per window point: a window may count in points larger than pixels.
+Vector2 PixelsPerPoint(SDL_Window* window) {
+    int w = 0, h = 0;
+    if (window) SDL_GetWindowSize(window, &w, &h);
+    if (w <= 0 || h <= 0) return {1, 1};
+    return {static_cast<float>(Screen::Width()) / static_cast<float>(w),
+            static_cast<float>(Screen::Height()) / static_cast<float>(h)};
+}
+
+void StartSdlTextInput(Rect screen) {
+    // The input method wants the field in window points from the top left.
+    const Vector2 scale = PixelsPerPoint(SDL_GetKeyboardFocus());
+    const auto points = [](float pixels, float perPoint) {
+        return static_cast<int>(std::lround(pixels / perPoint));
+    };
+    SDL_Rect area{points(screen.x, scale.x),
+                  points(static_cast<float>(Screen::Height()) - screen.YMax(), scale.y),
+                  points(screen.width, scale.x), points(screen.height, scale.y)};
+    SDL_SetTextInputRect(&area);
+    SDL_StartTextInput();
+}
+
 }  // namespace
 
-InputSystem::InputSystem() {
+InputSystem::InputSystem() : _startTextInput(StartSdlTextInput), _stopTextInput(SDL_StopTextInput) {
     if (_current) throw std::logic_error("only one input system can exist at a time");
     _current = this;
     if (Runtime::Exists()) {
@@ -113,17 +139,9 @@ Node* InputSystem::Raycast(Vector2 screen) {
 }
 
 Vector2 InputSystem::ToScreen(unsigned int windowId, float x, float y) const {
-    // Window coordinates count from the top left, in points that may be larger than pixels.
-    float scaleX = 1, scaleY = 1;
-    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
-        int w = 0, h = 0;
-        SDL_GetWindowSize(window, &w, &h);
-        if (w > 0 && h > 0) {
-            scaleX = static_cast<float>(Screen::Width()) / w;
-            scaleY = static_cast<float>(Screen::Height()) / h;
-        }
-    }
-    return {x * scaleX, static_cast<float>(Screen::Height()) - y * scaleY};
+    // Window coordinates count from the top left.
+    const Vector2 scale = PixelsPerPoint(SDL_GetWindowFromID(windowId));
+    return {x * scale.x, static_cast<float>(Screen::Height()) - y * scale.y};
 }
 
 void InputSystem::HandleEvent(const SDL_Event& event) {
@@ -268,6 +286,17 @@ void InputSystem::SetFocus(InputField* field) {
     const Handle<InputField> previous = std::exchange(_focused, Handle<InputField>(field));
     if (previous) previous->SetFocused(false);
     if (field && _focused == field) field->SetFocused(true);
+    if (InputField* focused = Focused()) {
+        _startTextInput(focused->ScreenRect());
+    } else {
+        _stopTextInput();
+    }
+}
+
+void InputSystem::SetTextInputSwitches(std::function<void(Rect)> start,
+                                       std::function<void()> stop) {
+    _startTextInput = std::move(start);
+    _stopTextInput = std::move(stop);
 }
 
 }  // namespace engine

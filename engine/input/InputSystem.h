@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "engine/core/math/Vector2.h"
 #include "engine/input/Key.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/render/Rect.h"
 
 union SDL_Event;
 
@@ -56,7 +58,12 @@ public:
     bool KeyWentDown(Key key) const { return _keysDown.contains(key); }
 
     InputField* Focused() const { return _focused.Get(); }
+    // Gives the keyboard focus to the field, or to none, and turns text input on or off.
     void SetFocus(InputField* field);
+    // What turns the platform's text input (the on-screen keyboard, the input method) on as a
+    // field takes the focus, with the field's rectangle in screen pixels, and off as the focus
+    // goes: SDL's by default.
+    void SetTextInputSwitches(std::function<void(Rect)> start, std::function<void()> stop);
 
     float DragThreshold() const { return _dragThreshold; }
     void SetDragThreshold(float pixels) { _dragThreshold = pixels; }
@@ -76,6 +83,8 @@ private:
     // From the object hit up to its root.
     std::vector<Handle<Node>> _hovered;
     Handle<InputField> _focused;
+    std::function<void(Rect)> _startTextInput;
+    std::function<void()> _stopTextInput;
     float _dragThreshold = DefaultDragThreshold;
     Handle<Node> _click;
     std::optional<int64_t> _finger;

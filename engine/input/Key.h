@@ -12,6 +12,7 @@ enum class Key {
     Delete,
     Return,
     KeypadEnter,
+    Escape,
 };
 
 }  // namespace engine

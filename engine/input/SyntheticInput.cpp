@@ -46,6 +46,8 @@ SDL_Keycode KeycodeOf(Key key) {
             return SDLK_RETURN;
         case Key::KeypadEnter:
             return SDLK_KP_ENTER;
+        case Key::Escape:
+            return SDLK_ESCAPE;
     }
     return SDLK_UNKNOWN;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/math/Color32.h"
 #include "engine/render/Sprite.h"
@@ -287,6 +288,47 @@ TextLayout TextEngine::LayoutAt(const std::vector<Paragraph>& paragraphs,
         }
     }
     return layout;
+}
+
+float TextEngine::PrefixWidth(const TextLayout::Run& run, size_t length) {
+    if (length >= run.text.size()) return run.rect.width;
+    TTF_Font* font = _fonts.Font(run.family, run.bold, run.size);
+    if (!font || length == 0) return 0;
+    int w = 0, h = 0;
+    TTF_SetFontScriptName(font, run.script);
+    TTF_SizeUTF8(font, run.text.substr(0, length).c_str(), &w, &h);
+    return static_cast<float>(w);
+}
+
+float TextEngine::CaretX(const TextLayout& layout, size_t index) {
+    size_t start = 0;
+    for (const TextLayout::Run& run : layout.runs) {
+        if (index <= start + run.text.size()) return run.rect.x + PrefixWidth(run, index - start);
+        start += run.text.size();
+    }
+    return layout.runs.empty() ? 0 : layout.runs.back().rect.XMax();
+}
+
+size_t TextEngine::CaretIndexAt(const TextLayout& layout, float x) {
+    size_t nearest = 0, start = 0;
+    float distance = std::numeric_limits<float>::infinity();
+    for (const TextLayout::Run& run : layout.runs) {
+        for (size_t at = 0; at <= run.text.size();) {
+            size_t next = at;
+            if (at < run.text.size() && IsMark(Decode(run.text, next))) {
+                at = next;
+                continue;
+            }
+            if (const float d = std::abs(run.rect.x + PrefixWidth(run, at) - x); d < distance) {
+                distance = d;
+                nearest = start + at;
+            }
+            if (at == run.text.size()) break;
+            at = next;
+        }
+        start += run.text.size();
+    }
+    return nearest;
 }
 
 void TextEngine::Submit(DrawList& list, const TextLayout& layout, const Affine2D& toTarget,

@@ -35,6 +35,11 @@ public:
     TextLayout Layout(std::string_view text, const TextSettings& settings, Vector2 box);
     // The size the text takes on one line per paragraph.
     Vector2 Measure(std::string_view text, int size, bool richText = true);
+    // For a layout of one line of plain text: the x of the caret before byte `index` of the text,
+    // and the caret place nearest to `x`, which is never inside a character or before a
+    // combining mark. Both in the layout's pixels.
+    float CaretX(const TextLayout& layout, size_t index);
+    size_t CaretIndexAt(const TextLayout& layout, float x);
     // Adds the runs to the list, tinted: `toTarget` maps the layout's box (pixels from its top
     // left) to render-target pixels. The state gives the sort position, look and clip.
     void Submit(DrawList& list, const TextLayout& layout, const Affine2D& toTarget, Color color,
@@ -53,6 +58,8 @@ private:
     std::vector<TextLayout::Run> Pieces(const Paragraph& paragraph, size_t begin, size_t end,
                                         int size);
     float Width(const Paragraph& paragraph, size_t begin, size_t end, int size);
+    // The width of the run's first `length` bytes as shaped on their own.
+    float PrefixWidth(const TextLayout::Run& run, size_t length);
     // Where each line of the paragraph starts and ends, wrapped to `width` when it is given.
     std::vector<std::pair<size_t, size_t>> Lines(const Paragraph& paragraph, int size,
                                                  std::optional<float> width);

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Node.h"
 #include "engine/render/DrawList.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
@@ -46,19 +48,74 @@ void AddImage(DrawList& list, DrawList::State state, const Image& image, const R
                  uv, Color32(WithAlpha(image.Color(), alpha)));
 }
 
+float PixelsPerUnit(const Affine2D& toTarget) {
+    return Vector2{toTarget.a, toTarget.b}.Magnitude();
+}
+
+// Maps a text's layout pixels, which run from its box's top left with y down, to the list's.
+Affine2D FromLayout(const Rect& rect, const Affine2D& toTarget) {
+    const float pixelsPerUnit = PixelsPerUnit(toTarget);
+    return toTarget * Affine2D::Translation({rect.x, rect.YMax()}) *
+           Affine2D::Scaling({1 / pixelsPerUnit, -1 / pixelsPerUnit});
+}
+
 // The text laid out in screen pixels; `toTarget` maps the node's space to the list's pixels.
 void AddText(DrawList& list, const DrawList::State& state, Text& text, const Rect& rect,
              const Affine2D& toTarget, float alpha) {
-    if (!Renderer::Exists()) return;
-    const Vector2 xAxis{toTarget.a, toTarget.b};
-    const float pixelsPerUnit = xAxis.Magnitude();
-    if (pixelsPerUnit <= 0) return;
+    const float pixelsPerUnit = PixelsPerUnit(toTarget);
+    if (!Renderer::Exists() || pixelsPerUnit <= 0) return;
+    Renderer::Current().Text().Submit(list, text.Layout(pixelsPerUnit), FromLayout(rect, toTarget),
+                                      WithAlpha(text.Color(), alpha), state);
+}
+
+// The list's pixels that the rectangle covers.
+SDL_Rect PixelBounds(const Rect& rect, const Affine2D& toTarget) {
+    const std::array<Vector2, 4> corners{
+        toTarget.Apply({rect.x, rect.y}), toTarget.Apply({rect.XMax(), rect.y}),
+        toTarget.Apply({rect.XMax(), rect.YMax()}), toTarget.Apply({rect.x, rect.YMax()})};
+    const auto [left, right] =
+        std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [top, bottom] =
+        std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    const auto pixel = [](float at) { return static_cast<int>(std::lround(at)); };
+    return {pixel(left), pixel(top), pixel(right) - pixel(left), pixel(bottom) - pixel(top)};
+}
+
+// The input field whose label the text is: a label sits on its field's node or below it.
+InputField* FieldShowing(const Text& text) {
+    for (Node* node = &text.GetNode(); node; node = node->Parent()) {
+        auto* field = node->GetComponent<InputField>();
+        if (field && field->TextComponent() == &text) return field;
+    }
+    return nullptr;
+}
+
+// An input field's label: clipped to its rectangle and scrolled to keep the caret in view,
+// over the selection and under the caret.
+void AddFieldText(DrawList& list, DrawList::State state, int& hierarchyOrder, InputField& field,
+                  Text& text, const Rect& rect, const Affine2D& toTarget, float alpha) {
+    const float pixelsPerUnit = PixelsPerUnit(toTarget);
+    if (!Renderer::Exists() || pixelsPerUnit <= 0) return;
     const TextLayout& layout = text.Layout(pixelsPerUnit);
-    // Layout pixels run from the box's top left, y down.
-    const Affine2D fromLayout = toTarget * Affine2D::Translation({rect.x, rect.YMax()}) *
-                                Affine2D::Scaling({1 / pixelsPerUnit, -1 / pixelsPerUnit});
+    const InputField::Look look =
+        field.LabelLook(layout, rect.width * pixelsPerUnit, pixelsPerUnit);
+    const Affine2D fromLayout =
+        FromLayout(rect, toTarget) * Affine2D::Translation({-look.scroll, 0});
+    const float height = rect.height * pixelsPerUnit;
+    state.clip = PixelBounds(rect, toTarget);
+    // Each in its own place in the drawing order, so that texture grouping keeps them in order.
+    const auto addBar = [&](InputField::Span span, Color color) {
+        state.hierarchyOrder = hierarchyOrder++;
+        list.AddQuad(state,
+                     {fromLayout.Apply({span.from, 0}), fromLayout.Apply({span.to, 0}),
+                      fromLayout.Apply({span.to, height}), fromLayout.Apply({span.from, height})},
+                     {}, Color32(WithAlpha(color, alpha)));
+    };
+    if (look.selection) addBar(*look.selection, field.SelectionColor());
+    state.hierarchyOrder = hierarchyOrder++;
     Renderer::Current().Text().Submit(list, layout, fromLayout, WithAlpha(text.Color(), alpha),
                                       state);
+    if (look.caret) addBar(*look.caret, text.Color());
 }
 
 }  // namespace
@@ -207,6 +264,10 @@ void Canvas::SubmitGraphics(DrawList& list, const Affine2D& worldToTarget) {
         }
         for (Text* text : node.GetComponents<Text>()) {
             if (!text->IsActiveAndEnabled()) continue;
+            if (InputField* field = FieldShowing(*text)) {
+                AddFieldText(list, state, hierarchyOrder, *field, *text, box, toTarget, alpha);
+                continue;
+            }
             state.hierarchyOrder = hierarchyOrder++;
             AddText(list, state, *text, box, toTarget, alpha);
         }

@@ -1,10 +1,19 @@
 #include "engine/ui/InputField.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/Node.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/PointerEventData.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextEngine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -145,6 +154,8 @@ void InputField::SetFocused(bool focused) {
     _focused = focused;
     if (focused) {
         _selectionAnchor = _caretPosition = _text.size();
+        _textBeforeEditing = _text;
+        RestartBlink();
         OnSelect.Invoke();
     } else {
         OnEndEdit.Invoke(_text);
@@ -161,8 +172,13 @@ void InputField::ReplaceSelection(std::string_view replacement) {
     SetText(std::move(text));
 }
 
+void InputField::RestartBlink() {
+    _blinkStart = Time::RealtimeSinceStartup();
+}
+
 void InputField::ProcessKey(Key key, bool shift) {
     ClampSelection();
+    RestartBlink();
     const bool hasSelection = _caretPosition != _selectionAnchor;
     const auto [from, to] = std::minmax(_selectionAnchor, _caretPosition);
     const auto moveCaret = [&](size_t caret) {
@@ -194,6 +210,10 @@ void InputField::ProcessKey(Key key, bool shift) {
         case Key::KeypadEnter:
             DeactivateInputField();
             break;
+        case Key::Escape:
+            SetText(_textBeforeEditing);
+            DeactivateInputField();
+            break;
     }
 }
 
@@ -209,6 +229,7 @@ void InputField::ProcessTextInput(std::string_view text) {
         typed.resize(end);
     }
     if (typed.empty()) return;
+    RestartBlink();
     ReplaceSelection(typed);
 }
 
@@ -223,6 +244,10 @@ void InputField::SetPlaceholder(Node* placeholder) {
     _shownText.reset();
 }
 
+engine::Text* InputField::TextComponent() const {
+    return _textComponent.Get();
+}
+
 Node* InputField::Placeholder() const {
     return _placeholder.Get();
 }
@@ -232,6 +257,77 @@ void InputField::LateUpdate() {
     _shownText = _text;
     if (_textComponent) _textComponent->SetText(_text);
     if (_placeholder) _placeholder->SetActive(_text.empty());
+}
+
+void InputField::OnPointerDown(PointerEventData& eventData) {
+    if (!_focused) return;
+    const size_t index = IndexAt(eventData.position);
+    SetSelection(index, index);
+    RestartBlink();
+}
+
+void InputField::OnDrag(PointerEventData& eventData) {
+    if (!_focused) return;
+    SetSelection(_selectionAnchor, IndexAt(eventData.position));
+    RestartBlink();
+}
+
+size_t InputField::IndexAt(Vector2 screen) const {
+    engine::Text* label = _textComponent.Get();
+    const auto* rect = label ? label->GetComponent<RectTransform>() : nullptr;
+    const Canvas* canvas = GetNode().GetComponentInParent<Canvas>();
+    if (!rect || !canvas || _pixelsPerUnit <= 0 || !Renderer::Exists()) return _text.size();
+    const Vector3 local =
+        label->GetTransform().InverseTransformPoint(canvas->ScreenToWorld(screen));
+    const float x = (local.x - rect->GetRect().x) * _pixelsPerUnit + _scroll;
+    return Renderer::Current().Text().CaretIndexAt(label->Layout(_pixelsPerUnit), x);
+}
+
+InputField::Look InputField::LabelLook(const TextLayout& layout, float width, float pixelsPerUnit) {
+    _pixelsPerUnit = pixelsPerUnit;
+    // An empty text has no runs to stand beside: its caret stands where the label aligns.
+    const int column = static_cast<int>(_textComponent->Alignment()) % 3;
+    const float emptyX = std::round(width * static_cast<float>(column) / 2);
+    const float left = layout.runs.empty() ? emptyX : layout.runs.front().rect.x;
+    if (!_focused) {
+        _scroll = std::min(0.0f, left);
+        return {_scroll, {}, {}};
+    }
+    TextEngine& engine = Renderer::Current().Text();
+    const auto xOf = [&](size_t index) {
+        return layout.runs.empty() ? emptyX : engine.CaretX(layout, index);
+    };
+    ClampSelection();
+    const float right = layout.runs.empty() ? emptyX : layout.runs.back().rect.XMax();
+    const float caretWidth = std::max(1.0f, std::round(CaretWidth * pixelsPerUnit));
+    const float caret = xOf(_caretPosition);
+    // No room left unused past the ends of a long text, and the caret always in view.
+    _scroll = std::clamp(_scroll, std::min(0.0f, left), std::max(0.0f, right + caretWidth - width));
+    _scroll = std::max(std::min(_scroll, caret), caret + caretWidth - width);
+
+    Look look{_scroll, {}, {}};
+    if (std::fmod(Time::RealtimeSinceStartup() - _blinkStart, 1.0) < 0.5)
+        look.caret = {caret, caret + caretWidth};
+    if (_selectionAnchor != _caretPosition) {
+        const auto [from, to] = std::minmax(_selectionAnchor, _caretPosition);
+        look.selection = {xOf(from), xOf(to)};
+    }
+    return look;
+}
+
+Rect InputField::ScreenRect() const {
+    const auto* rect = GetComponent<RectTransform>();
+    const Canvas* canvas = GetNode().GetComponentInParent<Canvas>();
+    if (!rect || !canvas) return {};
+    const Camera* camera = canvas->EventCamera();
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    Vector2 low{infinity, infinity}, high{-infinity, -infinity};
+    for (Vector3 corner : rect->GetWorldCorners()) {
+        if (camera) corner = camera->WorldToScreenPoint(corner);
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 }  // namespace engine

@@ -8,18 +8,30 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/math/Color.h"
+#include "engine/core/math/Vector2.h"
+#include "engine/input/IDragHandler.h"
+#include "engine/input/IPointerDownHandler.h"
 #include "engine/input/Key.h"
+#include "engine/render/Rect.h"
 
 namespace engine {
 
 class Node;
 class Text;
+struct TextLayout;
 
 // A single line of text the player can type into; listeners hear of every change.
 // With the keyboard focus it takes typed UTF-8 text and the editing keys: arrows, home and
-// end (with shift they select), backspace and delete; Return ends the editing.
-class InputField : public Component {
+// end (with shift they select), backspace and delete; Return ends the editing, Escape ends it
+// with the text put back as it was. A press places the caret and a drag selects. Its label
+// shows the text clipped to the label's rectangle and scrolled to keep the caret in view,
+// over the selection and under a blinking caret.
+class InputField : public Component, public IPointerDownHandler, public IDragHandler {
 public:
+    // The caret bar's width in canvas units.
+    static constexpr float CaretWidth = 2;
+
     const std::string& Text() const { return _text; }
     void SetText(std::string text) {
         if (text == _text) return;
@@ -36,6 +48,9 @@ public:
     void SetInteractable(bool value) { _interactable = value; }
     // Interactable, enabled, and not inside a group that switches interaction off.
     bool IsInteractable() const;
+    // Drawn behind the selected characters; the caret takes the label's colour.
+    engine::Color SelectionColor() const { return _selectionColor; }
+    void SetSelectionColor(engine::Color color) { _selectionColor = color; }
 
     // Byte offsets into Text(), at character boundaries; the selection runs from the
     // anchor to the caret and is empty when they meet.
@@ -53,16 +68,37 @@ public:
     // Typed text: control characters and broken UTF-8 are dropped.
     void ProcessTextInput(std::string_view text);
 
-    // The label that shows the text (as typed: markup is not read), and what shows instead
-    // while the text is empty.
+    // The label that shows the text (as typed: markup is not read), on the field's node or
+    // below it, and what shows instead while the text is empty.
     void SetTextComponent(engine::Text* label);
+    engine::Text* TextComponent() const;
     void SetPlaceholder(Node* placeholder);
     Node* Placeholder() const;
 
     Event<> OnSelect;
-    // Raised with the text when the field loses the focus or Return is pressed, before OnDeselect.
+    // Raised with the text as the editing ends (the focus goes, Return or Escape), before
+    // OnDeselect.
     Event<const std::string&> OnEndEdit;
     Event<> OnDeselect;
+
+    // How the label draws, in its layout's pixels: how far the text is scrolled to the left,
+    // and where the caret (while it blinks on) and the selection stand before scrolling.
+    struct Span {
+        float from;
+        float to;
+    };
+    struct Look {
+        float scroll = 0;
+        std::optional<Span> caret;
+        std::optional<Span> selection;
+    };
+
+    // The label's look this frame, for the canvas that draws it: the text scrolls to keep the
+    // caret inside `width`. Presses are read against the look last drawn.
+    Look LabelLook(const TextLayout& layout, float width, float pixelsPerUnit);
+
+    void OnPointerDown(PointerEventData& eventData) override;
+    void OnDrag(PointerEventData& eventData) override;
 
 protected:
     void OnDisable() override { DeactivateInputField(); }
@@ -76,13 +112,23 @@ private:
     // Keeps the caret and the anchor on the text after it was set from outside.
     void ClampSelection() const;
     void ReplaceSelection(std::string_view replacement);
+    void RestartBlink();
+    // The caret place under a screen point, on the text as last drawn.
+    size_t IndexAt(Vector2 screen) const;
+    // The field's rectangle in screen pixels from the bottom left.
+    Rect ScreenRect() const;
 
     std::string _text;
     int _characterLimit = 0;
     bool _interactable = true;
+    engine::Color _selectionColor{0.66f, 0.81f, 1, 0.75f};
     bool _focused = false;
     mutable size_t _caretPosition = 0;
     mutable size_t _selectionAnchor = 0;
+    std::string _textBeforeEditing;
+    double _blinkStart = 0;
+    float _scroll = 0;
+    float _pixelsPerUnit = 0;
     Handle<engine::Text> _textComponent;
     Handle<Node> _placeholder;
     std::optional<std::string> _shownText;

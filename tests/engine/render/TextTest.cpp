@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -240,4 +241,37 @@ TEST_F(TextTest, FullCacheEmptiesThePageUsedLongestAgoButNeverOneInUseThisFrame)
     EXPECT_EQ(cache.PageCount(), 2u);
     EXPECT_NE(again->texture, cache.Picture(b)->texture);
     EXPECT_EQ(cache.RenderCount(), 3);
+}
+
+TEST_F(TextTest, CaretPlacesRunAcrossScriptsAndNeverSplitAThaiCluster) {
+    TextSettings settings;
+    settings.size = 24;
+    settings.richText = false;
+    const std::string text = "Hi ที่นี่ ok";
+    const TextLayout layout = Layout(text, settings);
+    ASSERT_GE(layout.runs.size(), 2u);
+
+    // Every character boundary, and whether a caret may stand there.
+    std::vector<std::pair<size_t, bool>> boundaries;
+    size_t at = 0;
+    for (char32_t c : Codepoints(text)) {
+        boundaries.emplace_back(at, !IsThaiMark(c));
+        at += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+    }
+    boundaries.emplace_back(text.size(), true);
+
+    float previous = -1;
+    for (const auto& [index, allowed] : boundaries) {
+        const float x = Text().CaretX(layout, index);
+        EXPECT_GE(x, previous) << index;
+        previous = x;
+        if (!allowed) continue;
+        EXPECT_EQ(Text().CaretIndexAt(layout, x), index) << "a caret place finds itself";
+    }
+    EXPECT_EQ(Text().CaretX(layout, text.size()), layout.size.x);
+    for (float x = -5; x < layout.size.x + 5; x += 1) {
+        const size_t index = Text().CaretIndexAt(layout, x);
+        const auto found = std::find(boundaries.begin(), boundaries.end(), std::pair{index, true});
+        EXPECT_NE(found, boundaries.end()) << "at x " << x << ": " << index;
+    }
 }

@@ -1,30 +1,71 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/render/TextEngine.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/input/InputFixture.h"
 
+using engine::Color32;
 using engine::Key;
 
 namespace {
 
-// An input field in the middle of the screen, over a panel that takes clicks elsewhere.
+// An input field from (40, 85) to (160, 115) in the middle of the screen, black on a black
+// panel that takes clicks elsewhere.
 class InputFieldTest : public InputFixture {
 protected:
     InputFieldTest() {
         engine::Canvas& canvas = AddCanvas();
-        AddImage(canvas.GetNode(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}}, {1, 1, 1, 1}, "Panel");
+        AddImage(canvas.GetNode(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}}, {0, 0, 0, 1}, "Panel");
         engine::Image& box =
-            AddImage(canvas.GetNode(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 30}, {}});
+            AddImage(canvas.GetNode(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 30}, {}},
+                     {0, 0, 0, 1});
         field = &box.GetNode().AddComponent<engine::InputField>();
     }
 
     void Focus() { pointer.Click(inside); }
 
+    // A white label of 20 pixels over the whole field, its text middle left.
+    engine::Text& AddLabel() {
+        auto& label = AddRect(field->GetNode(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}}, "Label")
+                          .GetNode()
+                          .AddComponent<engine::Text>();
+        label.SetFontSize(FontSize);
+        label.SetAlignment(engine::TextAnchor::MiddleLeft);
+        field->SetTextComponent(&label);
+        return label;
+    }
+    void Draw() {
+        Loop().RunFrame();
+        renderer.RenderFrame();
+    }
+    // Pixels from the bottom left, as screen points are.
+    Color32 At(int x, int y) const { return renderer.ReadPixel(x, 199 - y); }
+    // The width of the text set on its own: where a caret after it stands, from the field's left.
+    int Advance(std::string_view text) {
+        return static_cast<int>(renderer.Text().Measure(text, FontSize, false).x);
+    }
+    // Lit pixels of the screen inside or outside the field.
+    int LitPixels(bool insideField) const {
+        int lit = 0;
+        for (int x = 0; x < 200; ++x) {
+            for (int y = 0; y < 200; ++y) {
+                const bool in = x >= Left && x < Right && y >= 85 && y < 115;
+                if (in == insideField && At(x, y) != Black) ++lit;
+            }
+        }
+        return lit;
+    }
+
+    static constexpr int FontSize = 20;
+    static constexpr int Left = 40;
+    static constexpr int Right = 160;
     engine::InputField* field = nullptr;
     const engine::Vector2 inside{100, 100};
     const engine::Vector2 outside{20, 20};
@@ -176,4 +217,233 @@ TEST_F(InputFieldTest, TheLabelShowsTheTextAndThePlaceholderShowsWhileItIsEmpty)
     Loop().RunFrame();
     EXPECT_EQ(label.GetText(), "");
     EXPECT_TRUE(placeholder.ActiveSelf());
+}
+
+TEST_F(InputFieldTest, EscapeEndsEditingWithTheTextItStartedWithAndReturnKeepsTheEdit) {
+    struct Case {
+        Key key;
+        std::string text;
+    };
+    for (const Case& c :
+         {Case{Key::Escape, "Bram"}, Case{Key::Return, "Bramx"}, Case{Key::KeypadEnter, "Bramx"}}) {
+        SCOPED_TRACE(c.text);
+        field->SetText("Bram");
+        std::vector<std::string> heard;
+        auto changed = field->OnValueChanged.Subscribe(
+            [&](const std::string& text) { heard.push_back("changed " + text); });
+        auto end = field->OnEndEdit.Subscribe(
+            [&](const std::string& text) { heard.push_back("end " + text); });
+        Focus();
+        pointer.Type("x");
+        pointer.PressKey(c.key);
+        EXPECT_FALSE(field->IsFocused());
+        EXPECT_EQ(field->Text(), c.text);
+        EXPECT_EQ(heard.back(), "end " + c.text);
+        EXPECT_EQ(heard.front(), "changed Bramx");
+    }
+    // Escape puts back the text the field had as the focus came.
+    field->SetText("Ilse");
+    Focus();
+    pointer.PressKey(Key::Backspace);
+    pointer.PressKey(Key::Escape);
+    EXPECT_EQ(field->Text(), "Ilse");
+}
+
+TEST_F(InputFieldTest, TextInputIsOnExactlyWhileAFieldHasTheFocusWithTheFieldsRectangle) {
+    std::vector<std::string> heard;
+    input.SetTextInputSwitches(
+        [&](engine::Rect r) {
+            const auto n = [](float v) { return std::to_string(static_cast<int>(v)); };
+            heard.push_back("start " + n(r.x) + " " + n(r.y) + " " + n(r.width) + " " +
+                            n(r.height));
+        },
+        [&] { heard.push_back("stop"); });
+    engine::Image& box = AddImage(*field->GetNode().Parent(),
+                                  {{0, 0}, {0, 0}, {0, 0}, {50, 20}, {10, 150}}, {0, 0, 0, 1});
+    auto& other = box.GetNode().AddComponent<engine::InputField>();
+
+    Focus();
+    pointer.Click(inside);
+    pointer.Click({20, 160});
+    pointer.Click(outside);
+    pointer.Click(outside);
+    EXPECT_EQ(heard, (std::vector<std::string>{"start 40 85 120 30", "start 10 150 50 20", "stop"}))
+        << "a field taking the focus from another keeps the keyboard up";
+
+    heard.clear();
+    Focus();
+    pointer.PressKey(Key::Return);
+    other.ActivateInputField();
+    pointer.PressKey(Key::Escape);
+    field->ActivateInputField();
+    field->GetNode().SetActive(false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"start 40 85 120 30", "stop", "start 10 150 50 20",
+                                               "stop", "start 40 85 120 30", "stop"}));
+}
+
+TEST_F(InputFieldTest, APressPutsTheCaretAtTheNearestCharacterBoundary) {
+    AddLabel();
+    struct Case {
+        std::string name;
+        std::string text;
+        // Pixels from the field's left.
+        int x;
+        size_t caret;
+    };
+    const std::string thai = "ที่นี่";  // two clusters of a consonant and two marks each
+    const int w = Advance("W");
+    const int cluster = Advance("ท");
+    const Case cases[] = {
+        {"just before a boundary", "Wall", w - 2, 1},
+        {"just after a boundary", "Wall", w + 2, 1},
+        {"left of the text", "Wall", 1, 0},
+        {"right of the text", "Wall", 110, 4},
+        {"a Thai cluster's right half", thai, cluster * 3 / 4, 9},
+        {"the Thai marks' place", thai, cluster + 1, 9},
+        {"a Thai cluster's left half", thai, cluster / 4, 0},
+        {"the end of Thai text", thai, Advance(thai) - 1, 18},
+        {"after a Thai cluster in mixed text", "Bo " + thai, Advance("Bo ") + cluster + 1, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        field->SetText(c.text);
+        Draw();
+        pointer.Click({static_cast<float>(Left + c.x), 100});
+        EXPECT_TRUE(field->IsFocused());
+        EXPECT_EQ(field->CaretPosition(), c.caret);
+        EXPECT_EQ(field->SelectedText(), "");
+        pointer.Click(outside);
+    }
+}
+
+TEST_F(InputFieldTest, ADragSelectsFromWhereItWentDownToWhereThePointerIs) {
+    AddLabel();
+    field->SetText("abcdef");
+    Draw();
+    const auto at = [&](std::string_view before) {
+        return engine::Vector2{static_cast<float>(Left + Advance(before)), 100};
+    };
+    pointer.Drag(at("a"), at("abcd"));
+    EXPECT_EQ(field->SelectionAnchor(), 1u);
+    EXPECT_EQ(field->CaretPosition(), 4u);
+    EXPECT_EQ(field->SelectedText(), "bcd");
+
+    pointer.Drag(at("abcde"), at("ab"));
+    EXPECT_EQ(field->SelectionAnchor(), 5u);
+    EXPECT_EQ(field->CaretPosition(), 2u);
+    pointer.Type("X");
+    EXPECT_EQ(field->Text(), "abXf");
+}
+
+TEST_F(InputFieldTest, TheCaretBlinksOnlyWhileFocusedAndTheSelectionShowsBehindTheText) {
+    engine::Text& label = AddLabel();
+    field->SetText("Name");
+    field->SetSelectionColor({0, 0, 1, 0.5f});
+    const int end = Left + Advance("Name");
+    Draw();
+    EXPECT_EQ(At(end, 100), Black) << "no caret without the focus";
+
+    Focus();
+    Draw();
+    EXPECT_EQ(At(end, 100), White);
+    EXPECT_EQ(At(end + 1, 100), White);
+    EXPECT_EQ(At(end + 2, 100), Black) << "the caret is two units wide";
+    Loop().RunFrames(30);
+    renderer.RenderFrame();
+    EXPECT_EQ(At(end, 100), Black) << "half a second later it is off";
+    Loop().RunFrames(30);
+    renderer.RenderFrame();
+    EXPECT_EQ(At(end, 100), White) << "and on again a second after the focus";
+
+    // Paused game time does not stop the blink.
+    engine::Time::SetTimeScale(0);
+    Loop().RunFrames(30);
+    renderer.RenderFrame();
+    EXPECT_EQ(At(end, 100), Black);
+    engine::Time::SetTimeScale(1);
+
+    pointer.PressKey(Key::Home, true);
+    label.SetColor({1, 0, 0, 1});
+    Draw();
+    EXPECT_EQ(At(Left, 100), Red) << "the caret moved to the start and shows at once";
+    const Color32 selection{0, 0, 128};
+    EXPECT_TRUE(Near(At(Left + 5, 113), selection)) << "above the letters, inside the selection";
+    EXPECT_TRUE(Near(At(end - 2, 86), selection));
+    EXPECT_EQ(At(end + 3, 113), Black) << "past the selection";
+    int red = 0;
+    for (int x = Left; x < end; ++x) {
+        for (int y = 85; y < 115; ++y)
+            red += At(x, y).r > 200 ? 1 : 0;
+    }
+    EXPECT_GT(red, 40) << "the text draws over the selection";
+
+    pointer.Click(outside);
+    Draw();
+    EXPECT_EQ(At(Left + 5, 113), Black) << "the selection shows only while focused";
+}
+
+TEST_F(InputFieldTest, ALongTextIsClippedToTheFieldAndScrollsToKeepTheCaretInView) {
+    AddLabel();
+    Focus();
+    const std::string text = "abcdefghijklmnopqrstuvwxyz0123456789";
+    pointer.Type(text);
+    Draw();
+    ASSERT_GT(Advance(text), 2 * (Right - Left));
+    EXPECT_EQ(LitPixels(false), 0);
+    EXPECT_GT(LitPixels(true), 100);
+    EXPECT_EQ(At(Right - 1, 100), White) << "the caret at the end, at the field's right edge";
+    EXPECT_EQ(At(Right - 2, 100), White);
+
+    // A press is read on the text as it is scrolled: near the left edge is a late letter.
+    pointer.Click({Left + 1, 100});
+    const float scroll = static_cast<float>(Advance(text) + 2 - (Right - Left));
+    size_t nearest = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (std::abs(Advance(text.substr(0, i)) - scroll - 1) <
+            std::abs(Advance(text.substr(0, nearest)) - scroll - 1))
+            nearest = i;
+    }
+    EXPECT_EQ(field->CaretPosition(), nearest);
+    EXPECT_GT(nearest, 10u);
+
+    pointer.PressKey(Key::Home);
+    Draw();
+    EXPECT_EQ(At(Left, 100), White) << "back at the start, the caret shows at the left edge";
+    EXPECT_EQ(LitPixels(false), 0);
+    pointer.Click(outside);
+    Draw();
+    EXPECT_EQ(LitPixels(false), 0);
+    EXPECT_NE(At(Left + 2, 100), White) << "without the focus the text shows from its start";
+}
+
+TEST_F(InputFieldTest, AnEmptyFieldDrawsItsPlaceholderAndItsCaretWhereTheLabelAligns) {
+    engine::Text& label = AddLabel();
+    label.SetAlignment(engine::TextAnchor::MiddleCenter);
+    engine::RectTransform& hint =
+        AddRect(field->GetNode(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}}, "Placeholder");
+    auto& hintText = hint.GetNode().AddComponent<engine::Text>();
+    hintText.SetText("Your name");
+    hintText.SetFontSize(FontSize);
+    hintText.SetColor({0, 1, 0, 1});
+    field->SetPlaceholder(&hint.GetNode());
+    const auto green = [&] {
+        int lit = 0;
+        for (int x = Left; x < Right; ++x) {
+            for (int y = 85; y < 115; ++y)
+                lit += At(x, y).g > 200 && At(x, y).r < 50 ? 1 : 0;
+        }
+        return lit;
+    };
+    Draw();
+    EXPECT_GT(green(), 40);
+
+    Focus();
+    Draw();
+    EXPECT_EQ(At(100, 100), White) << "the caret in the middle of the empty field";
+    pointer.Type("B");
+    Draw();
+    EXPECT_EQ(green(), 0);
+    const int b = Advance("B");
+    EXPECT_EQ(At(Left + static_cast<int>(std::lround((Right - Left - b) / 2.0)) + b, 100), White)
+        << "after the centred letter";
 }
