@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/MainScene.h"
+#include "client/scenes/GalleryScene.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/RealClock.h"
 #include "engine/core/SceneManager.h"
@@ -50,7 +51,8 @@ GameHost::GameHost(const Options& options)
     engine::Screen::LoadSafeArea(_settings);
     _renderer.DrawEachFrame(_runtime.Loop());
     engine::SceneManager::Register(MainScene::Name, MainScene::Build);
-    engine::SceneManager::Load(MainScene::Name);
+    GalleryScene::Register();
+    engine::SceneManager::Load(options.gallery ? GalleryScene::Name : MainScene::Name);
 }
 
 void GameHost::Run(std::optional<int> frames) {

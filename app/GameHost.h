@@ -24,6 +24,8 @@ public:
         bool virtualClock = false;
         // Where the settings and credentials live.
         std::filesystem::path dataDirectory;
+        // Opens the gallery of every picture instead of the game.
+        bool gallery = false;
     };
 
     static constexpr int FramesPerSecond = 60;

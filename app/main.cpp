@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/GameHost.h"
+#include "client/scenes/GalleryScene.h"
 #include "engine/platform/Paths.h"
 
 int main(int argc, char** argv) {
@@ -38,6 +41,12 @@ int main(int argc, char** argv) {
                    "directory)")
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory);
+    int galleryPage = 1;
+    app.add_flag("--gallery", options.gallery, "Show every picture and frame strip of the game");
+    auto* pageOption = app.add_option("--gallery-page", galleryPage, "With --gallery: page N")
+                           ->type_name("N")
+                           ->check(CLI::PositiveNumber)
+                           ->needs("--gallery");
     CLI11_PARSE(app, argc, argv);
 
     std::optional<int> run;
@@ -49,6 +58,15 @@ int main(int argc, char** argv) {
     try {
         if (options.dataDirectory.empty()) options.dataDirectory = engine::Paths::ConfigDirectory();
         GameHost host(options);
+        if (*pageOption) {
+            host.Run(SettleFrames);  // the gallery lays out its pages as it loads
+            const std::vector<float> pages = GalleryScene::PageOffsets();
+            if (galleryPage > static_cast<int>(pages.size())) {
+                throw std::out_of_range("the gallery has " + std::to_string(pages.size()) +
+                                        " pages");
+            }
+            GalleryScene::ScrollTo(pages[galleryPage - 1]);
+        }
         host.Run(run);
         if (!screenshot.empty() && !host.GetRenderer().Screenshot(screenshot)) return 1;
     } catch (const std::exception& error) {
