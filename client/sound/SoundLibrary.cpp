@@ -9,6 +9,7 @@
 #include <thread>
 #include <utility>
 
+#include "client/assets/ResourceNames.h"
 #include "client/net/json/Json.h"
 #include "client/sound/SoundRecipeRecord.h"
 #include "engine/audio/Synthesizer.h"
@@ -16,22 +17,9 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 26> KeyNames{
-    "ButtonClick",  "FightButtonClick", "OpponentFound", "Message",    "FriendNotification",
-    "GrabUnit",     "DropUnit",         "ReturnUnit",    "RotateUnit", "UnitAbility",
-    "UnitAttack",   "UpgradeUnit",      "BreakWall",     "GotMana",    "GotCrown",
-    "GotAllCrowns", "LoseCrown",        "UnitDeath",     "Emoji",      "Victory",
-    "Defeat",       "TurnChanged",      "BuildWall",     "MissTurn",   "Coin",
-    "Payment",
-};
-
-constexpr std::array<std::pair<Camp, std::string_view>, 5> CampNames{{
-    {Camp::Northerners, "Northerners"},
-    {Camp::Forest, "Forest"},
-    {Camp::Boneyard, "Boneyard"},
-    {Camp::Arena, "Arena"},
-    {Camp::Tutorial, "Tutorial"},
-}};
+// Every camp has its battle music.
+constexpr std::array<Camp, 5> MusicCamps{Camp::Northerners, Camp::Forest, Camp::Boneyard,
+                                         Camp::Arena, Camp::Tutorial};
 
 using ClipPointer = std::shared_ptr<const engine::AudioClip>;
 
@@ -62,24 +50,23 @@ std::vector<ClipPointer> RenderAll(engine::AssetStore& store,
 SoundLibrary SoundLibrary::Load(engine::AssetStore& store) {
     // The music first: the longest to render, it gets the cores while the short sounds share them.
     std::vector<std::string> names;
-    for (const auto& [camp, campName] : CampNames)
-        names.push_back("music/" + std::string(campName));
-    names.push_back("music/Waiting");
+    for (Camp camp : MusicCamps) names.push_back(ResourceNames::CampMusic(camp));
+    names.emplace_back(ResourceNames::WaitingMusic);
     std::vector<SoundKey> keys;
-    for (size_t key = 0; key < KeyNames.size(); ++key) {
+    for (int index = 0; index <= static_cast<int>(SoundKey::Payment); ++index) {
+        const auto key = static_cast<SoundKey>(index);
         for (int variant = 1;; ++variant) {
-            std::string name =
-                "sounds/" + std::string(KeyNames[key]) + "_" + std::to_string(variant);
+            std::string name = ResourceNames::SoundVariant(key, variant);
             if (!std::filesystem::exists(store.Root() / (name + ".json"))) break;
             names.push_back(std::move(name));
-            keys.push_back(static_cast<SoundKey>(key));
+            keys.push_back(key);
         }
     }
     std::vector<ClipPointer> clips = RenderAll(store, names);
 
     SoundLibrary library;
     size_t at = 0;
-    for (const auto& [camp, campName] : CampNames) {
+    for (Camp camp : MusicCamps) {
         LevelMusic& music = library.Music.emplace_back(LevelMusic{camp, {}});
         if (clips[at]) music.Music.push_back(std::move(clips[at]));
         ++at;
