@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -57,8 +59,14 @@ struct Answers {
 class ResourcesCacheTest : public EngineFixture {
 protected:
     template <typename T>
-    void RunUntilAnswered(const Answers<T>& answers, size_t count) {
-        ASSERT_TRUE(Loop().RunUntil([&] { return answers.received.size() >= count; }, 600));
+    // Loads run on worker threads in real time, however fast the frames run.
+    bool RunUntilAnswered(const Answers<T>& answers, size_t count) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (answers.received.size() < count && std::chrono::steady_clock::now() < deadline) {
+            Loop().RunFrame();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return answers.received.size() >= count;
     }
 
     engine::AssetStore store{engine::AssetStore::DefaultRoot(), 1};
@@ -80,8 +88,8 @@ TEST_F(ResourcesCacheTest, TwoRequestsInOneFrameShareOneLoad) {
     ResourcesCache::Instance().ContinueWithResource<engine::Sprite>("test/square",
                                                                     second.Callback());
     EXPECT_TRUE(first.received.empty()) << "the load takes frames";
-    RunUntilAnswered(first, 1);
-    RunUntilAnswered(second, 1);
+    ASSERT_TRUE(RunUntilAnswered(first, 1));
+    ASSERT_TRUE(RunUntilAnswered(second, 1));
     ASSERT_NE(first.received[0], nullptr);
     EXPECT_EQ(second.received[0], first.received[0]);
 
@@ -97,7 +105,7 @@ TEST_F(ResourcesCacheTest, FailedLoadLogsOnceAndAfterwardsGivesNoneAtOnce) {
     Answers<engine::Sprite> first, again;
     ResourcesCache::Instance().ContinueWithResource<engine::Sprite>("test/missing",
                                                                     first.Callback());
-    RunUntilAnswered(first, 1);
+    ASSERT_TRUE(RunUntilAnswered(first, 1));
     EXPECT_EQ(first.received[0], nullptr);
     EXPECT_EQ(log.Count("Cannot load load data: test/missing"), 1);
 
@@ -124,8 +132,8 @@ TEST_F(ResourcesCacheTest, DataRecordsAndSoundsLoadByPath) {
                                                                    record.Callback());
     ResourcesCache::Instance().ContinueWithResource<engine::AudioClip>("test/click",
                                                                        clip.Callback());
-    RunUntilAnswered(record, 1);
-    RunUntilAnswered(clip, 1);
+    ASSERT_TRUE(RunUntilAnswered(record, 1));
+    ASSERT_TRUE(RunUntilAnswered(clip, 1));
     ASSERT_NE(record.received[0], nullptr);
     EXPECT_EQ(record.received[0]->Name, "square");
     EXPECT_EQ(record.received[0]->Frames, 3);
@@ -138,7 +146,7 @@ TEST_F(ResourcesCacheTest, ResourceOfAnotherTypeIsNone) {
     Answers<engine::AudioClip> asClip;
     ResourcesCache::Instance().ContinueWithResource<PictureRecord>("test/record",
                                                                    record.Callback());
-    RunUntilAnswered(record, 1);
+    ASSERT_TRUE(RunUntilAnswered(record, 1));
     ResourcesCache::Instance().ContinueWithResource<engine::AudioClip>("test/record",
                                                                        asClip.Callback());
     ASSERT_EQ(asClip.received.size(), 1u);
@@ -150,7 +158,7 @@ TEST_F(ResourcesCacheTest, DataThatDoesNotFitTheRecordFailsTheLoad) {
     Answers<MisfitRecord> answers;
     ResourcesCache::Instance().ContinueWithResource<MisfitRecord>("test/record",
                                                                   answers.Callback());
-    RunUntilAnswered(answers, 1);
+    ASSERT_TRUE(RunUntilAnswered(answers, 1));
     EXPECT_EQ(answers.received[0], nullptr);
     EXPECT_EQ(log.Count("Cannot load load data: test/record"), 1);
 }
