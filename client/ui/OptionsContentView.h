@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string_view>
+
+#include "client/ui/ButtonWithValue.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Subscription.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Button.h"
+
+// The options dialog's content: the music and sound switches, the language choice and the
+// privacy policy, which opens in the system browser at the address kept in the settings.
+class OptionsContentView : public engine::Component {
+public:
+    static constexpr std::string_view PrivacyPolicyUrlKey = "Settings:PrivacyPolicyUrl";
+    // The game's own page, until a build sets another address.
+    static constexpr std::string_view DefaultPrivacyPolicyUrl = "https://vestrik.example/privacy";
+
+    // Scene settings: the buttons, and the templates of the language dialog and its list.
+    struct Parts {
+        ButtonWithValue* musicButton = nullptr;
+        ButtonWithValue* soundButton = nullptr;
+        ButtonWithValue* languageButton = nullptr;
+        engine::Button* privacyPolicyButton = nullptr;
+        const engine::Template* messageViewTemplate = nullptr;
+        const engine::Template* languagesListTemplate = nullptr;
+    };
+    void SetParts(const Parts& parts);
+
+    // Shows the current switches and language on the buttons.
+    void Initialize();
+    void OnMusicClick();
+    void OnSoundClick();
+    // Opens the language dialog above this one.
+    void OnLanguageClick();
+    void OnPrivacyPolicyClick();
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Handle<ButtonWithValue> _musicButton;
+    engine::Handle<ButtonWithValue> _soundButton;
+    engine::Handle<ButtonWithValue> _languageButton;
+    engine::Handle<engine::Button> _privacyPolicyButton;
+    const engine::Template* _messageViewTemplate = nullptr;
+    const engine::Template* _languagesListTemplate = nullptr;
+    engine::Subscription _musicClick;
+    engine::Subscription _soundClick;
+    engine::Subscription _languageClick;
+    engine::Subscription _privacyPolicyClick;
+    engine::Subscription _languageDialogClicked;
+};

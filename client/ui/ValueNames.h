@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "client/model/Ability.h"
+#include "client/model/Camp.h"
+#include "client/model/Rarity.h"
+
+// The names of the game's enumeration values as the localisation keys spell them: "Epic",
+// "Forest", "SnowWolf" (so "SnowWolf_name" and "SnowWolf_ability" are keys).
+class ValueNames {
+public:
+    static std::string_view Of(Rarity rarity);
+    static std::string_view Of(Camp camp);
+    static std::string_view Of(Ability ability);
+};

@@ -1,0 +1,131 @@
+#include "client/ui/LootSprite.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "brask/animation/AnimatedSprite.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/platform/LogCapture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "tests/client/assets/ArtFolder.h"
+#include "tests/engine/core/EngineFixture.h"
+
+// Pictures by resource path from an assets folder of the test's own, through the resources
+// cache: token pictures by id, other art by its name, frame strips by their sidecar.
+class LootSpriteTest : public EngineFixture {
+protected:
+    LootSpriteTest() {
+        folder.Write("art/tokens/NRT_Test.svg", ArtFolder::Square(32, "#ff0000"));
+        folder.Write("art/dialogs/Frame.svg", ArtFolder::Square(16, "#00ff00"));
+        folder.Write("art/tokens/ORB_Test.svg", ArtFolder::Square(8, "#0000ff"));
+        folder.Write("art/tokens/ORB_Test.frames.json", R"({"count": 5})");
+        store.emplace(folder.Root(), 1);
+    }
+
+    template <typename... Renderers>
+    LootSprite& Make() {
+        engine::Node& node = TestScene().AddRoot("Loot");
+        (node.AddComponent<Renderers>(), ...);
+        return node.AddComponent<LootSprite>();
+    }
+
+    // Every delivery the sprite announced.
+    void Record(LootSprite& sprite) {
+        _subscriptions.push_back(sprite.DataLoaded.Subscribe(
+            [this](LootSprite::LootDataPointer data) { delivered.push_back(std::move(data)); }));
+    }
+
+    void RunUntilDelivered(size_t count) {
+        ASSERT_TRUE(Loop().RunUntil([&] { return delivered.size() >= count; }, 600));
+        Loop().RunFrames(3);
+    }
+
+    ArtFolder folder;
+    std::optional<engine::AssetStore> store;
+    engine::LogCapture log;
+    std::vector<LootSprite::LootDataPointer> delivered;
+
+private:
+    std::vector<engine::Subscription> _subscriptions;
+};
+
+TEST_F(LootSpriteTest, AnImageIsClearUntilItsPictureComesAndThePathLoadsOnce) {
+    LootSprite& sprite = Make<engine::Image>();
+    EXPECT_EQ(sprite.Image()->Color().a, 0);
+    Record(sprite);
+    sprite.SetResourcePath("NRT_Test");
+    sprite.SetResourcePath("NRT_Test");
+    EXPECT_EQ(sprite.Image()->Color().a, 0);
+    RunUntilDelivered(1);
+    ASSERT_EQ(delivered.size(), 1u);
+    ASSERT_NE(sprite.LootData(), nullptr);
+    EXPECT_EQ(delivered[0], sprite.LootData());
+    ASSERT_EQ(sprite.LootData()->Icon.size(), 1u);
+    EXPECT_EQ(sprite.Image()->Sprite(), sprite.LootData()->Icon[0]);
+    EXPECT_EQ(sprite.Image()->Sprite()->size.x, 32);
+    EXPECT_EQ(sprite.Image()->Color(), (engine::Color{1, 1, 1, 1}));
+
+    // A second sprite of the same path gets the same picture at once.
+    LootSprite& again = Make<engine::Image>();
+    again.SetResourcePath("NRT_Test");
+    EXPECT_EQ(again.LootData(), sprite.LootData());
+}
+
+TEST_F(LootSpriteTest, EachRendererShowsThePictureItCan) {
+    LootSprite& animated = Make<engine::Image, brask::AnimatedSprite>();
+    LootSprite& world = Make<engine::SpriteRenderer>();
+    // Held still, so that the first frame stays on show.
+    animated.AnimatedSprite()->SetPaused(true);
+    Record(animated);
+    Record(world);
+    animated.SetResourcePath("ORB_Test");
+    world.SetResourcePath("art/dialogs/Frame");
+    RunUntilDelivered(2);
+    // All the frames of the strip, the first on show.
+    ASSERT_EQ(animated.AnimatedSprite()->Frames().size(), 5u);
+    EXPECT_EQ(animated.AnimatedSprite()->Frames(), animated.LootData()->Icon);
+    EXPECT_EQ(animated.Image()->Sprite(), animated.LootData()->Icon[0]);
+    EXPECT_EQ(animated.Image()->Color().a, 1);
+    ASSERT_NE(world.SpriteRenderer()->Sprite(), nullptr);
+    EXPECT_EQ(world.SpriteRenderer()->Sprite()->size.x, 16);
+
+    animated.SetLootData(nullptr);
+    world.SetLootData(nullptr);
+    EXPECT_TRUE(animated.AnimatedSprite()->Frames().empty());
+    EXPECT_EQ(animated.Image()->Sprite(), nullptr);
+    EXPECT_EQ(animated.Image()->Color().a, 0);
+    EXPECT_EQ(world.SpriteRenderer()->Sprite(), nullptr);
+}
+
+TEST_F(LootSpriteTest, APictureThatArrivesAfterThePathChangedIsDropped) {
+    LootSprite& sprite = Make<engine::Image>();
+    Record(sprite);
+    sprite.SetResourcePath("ORB_Test");
+    sprite.SetResourcePath("NRT_Test");
+    // Another sprite of the first path waits for the same load: once it has its picture, the
+    // first path's load is over.
+    LootSprite& probe = Make<engine::Image>();
+    Record(probe);
+    probe.SetResourcePath("ORB_Test");
+    RunUntilDelivered(2);
+    ASSERT_EQ(delivered.size(), 2u);
+    EXPECT_EQ(probe.LootData()->Icon.size(), 5u);
+    ASSERT_NE(sprite.LootData(), nullptr);
+    EXPECT_EQ(sprite.LootData()->Icon.size(), 1u);
+    EXPECT_EQ(sprite.Image()->Sprite()->size.x, 32);
+}
+
+TEST_F(LootSpriteTest, AMissingPictureIsDeliveredAsNoneAndLeavesTheImageClear) {
+    LootSprite& sprite = Make<engine::Image>();
+    Record(sprite);
+    sprite.SetResourcePath("NRT_Gone");
+    RunUntilDelivered(1);
+    EXPECT_EQ(delivered[0], nullptr);
+    EXPECT_EQ(sprite.LootData(), nullptr);
+    EXPECT_EQ(sprite.Image()->Color().a, 0);
+    EXPECT_EQ(log.Count("Cannot load load data: NRT_Gone"), 1);
+}
