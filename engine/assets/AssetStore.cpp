@@ -145,9 +145,10 @@ std::function<AssetRequest<AssetStore::SpritePointer>::Finish()> AssetStore::Pre
             atlas = _atlas] {
         const auto text = ReadFile(file);
         const SvgRasterizer::Surface pixels = text ? Draw(*text, scale, *file) : nullptr;
-        return [pixels, name, scale, atlas]() -> SpritePointer {
+        const auto shown = pixels ? TextureAtlas::Showing(pixels.get()) : TextureAtlas::Region{};
+        return [pixels, shown, name, scale, atlas]() -> SpritePointer {
             if (!pixels) return nullptr;
-            return atlas->Add({name, pixels.get(), {0.5f, 0.5f}, PixelsPerUnit * scale});
+            return atlas->Add({name, pixels.get(), {0.5f, 0.5f}, PixelsPerUnit * scale, shown});
         };
     };
 }
@@ -157,10 +158,12 @@ std::function<AssetRequest<AssetStore::Frames>::Finish()> AssetStore::PrepareFra
     return [file = Resolve(_root, name, {".svg"}), name = std::string(name), sequence,
             scale = _scale, atlas = _atlas] {
         std::vector<SvgRasterizer::Surface> frames;
+        std::vector<TextureAtlas::Region> shown;
         if (const auto text = ReadFile(file)) {
             // Frames are drawn side by side; once one fails the rest are skipped.
             const auto count = static_cast<size_t>(std::max(0, sequence.count));
             frames.resize(count);
+            shown.resize(count);
             std::vector<std::string> errors(count);
             std::atomic<bool> failed = false;
             AssetWorkers::Shared().ParallelFor(count, [&](size_t i) {
@@ -168,7 +171,11 @@ std::function<AssetRequest<AssetStore::Frames>::Finish()> AssetStore::PrepareFra
                 const auto filled =
                     SvgRasterizer::Fill(*text, sequence.FrameParameters(static_cast<int>(i)));
                 frames[i] = SvgRasterizer::Rasterize(filled, scale, errors[i]);
-                if (!frames[i]) failed = true;
+                if (!frames[i]) {
+                    failed = true;
+                    return;
+                }
+                shown[i] = TextureAtlas::Showing(frames[i].get());
             });
             if (failed) {
                 const auto error = std::find_if(errors.begin(), errors.end(),
@@ -177,13 +184,14 @@ std::function<AssetRequest<AssetStore::Frames>::Finish()> AssetStore::PrepareFra
                 frames.clear();
             }
         }
-        return [frames, name, scale, atlas] {
+        return [frames, shown, name, scale, atlas] {
             std::vector<TextureAtlas::Picture> pictures;
             for (size_t i = 0; i < frames.size(); ++i) {
                 pictures.push_back({name + "#" + std::to_string(i),
                                     frames[i].get(),
                                     {0.5f, 0.5f},
-                                    PixelsPerUnit * scale});
+                                    PixelsPerUnit * scale,
+                                    shown[i]});
             }
             const auto packed = atlas->Pack(pictures);
             return Frames(packed.begin(), packed.end());

@@ -30,9 +30,9 @@ bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b
 DrawList::UvRect DrawList::UvRect::Of(const Sprite& sprite) {
     const auto width = static_cast<float>(sprite.texture->Width());
     const auto height = static_cast<float>(sprite.texture->Height());
+    const Vector2Int end = sprite.position + sprite.TrimmedSize();
     return {{sprite.position.x / width, sprite.position.y / height},
-            {(sprite.position.x + sprite.size.x) / width,
-             (sprite.position.y + sprite.size.y) / height}};
+            {end.x / width, end.y / height}};
 }
 
 bool DrawList::Add(const State& state, std::span<const SDL_Vertex> vertices,

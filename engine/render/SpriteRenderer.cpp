@@ -14,7 +14,7 @@ namespace engine {
 
 engine::Bounds SpriteRenderer::Bounds() const {
     if (!_sprite) return {GetTransform().Position(), {}};
-    const auto corners = WorldCorners();
+    const auto corners = WorldCorners(false);
     Vector2 min = corners[0], max = corners[0];
     for (Vector2 corner : corners) {
         min = {std::min(min.x, corner.x), std::min(min.y, corner.y)};
@@ -25,12 +25,20 @@ engine::Bounds SpriteRenderer::Bounds() const {
     return {{center.x, center.y, z}, {extents.x, extents.y, 0}};
 }
 
-std::array<Vector2, 4> SpriteRenderer::WorldCorners() const {
+std::array<Vector2, 4> SpriteRenderer::WorldCorners(bool trimmed) const {
     const engine::Sprite& sprite = *_sprite;
-    const float width = static_cast<float>(sprite.size.x) / sprite.pixelsPerUnit;
-    const float height = static_cast<float>(sprite.size.y) / sprite.pixelsPerUnit;
+    const auto units = [&](int pixels) {
+        return static_cast<float>(pixels) / sprite.pixelsPerUnit;
+    };
+    const float width = units(sprite.size.x), height = units(sprite.size.y);
     float left = -sprite.pivot.x * width, right = left + width;
     float bottom = -sprite.pivot.y * height, top = bottom + height;
+    if (trimmed) {
+        left += units(sprite.trimTopLeft.x);
+        right -= units(sprite.trimBottomRight.x);
+        top -= units(sprite.trimTopLeft.y);
+        bottom += units(sprite.trimBottomRight.y);
+    }
     if (_flipX) std::tie(left, right) = std::pair(-left, -right);
     if (_flipY) std::tie(bottom, top) = std::pair(-bottom, -top);
     const Affine2D toWorld = Affine2D::FromTransform(GetTransform());
@@ -39,10 +47,10 @@ std::array<Vector2, 4> SpriteRenderer::WorldCorners() const {
 }
 
 void SpriteRenderer::Submit(DrawList& list, const Camera& camera) {
-    if (!_sprite || !_sprite->texture) return;
+    if (!_sprite || !_sprite->texture || _sprite->Empty()) return;
     const engine::Sprite& sprite = *_sprite;
     const Affine2D toTarget = camera.WorldToTarget();
-    auto corners = WorldCorners();
+    auto corners = WorldCorners(true);
     for (Vector2& corner : corners)
         corner = toTarget.Apply(corner);
 

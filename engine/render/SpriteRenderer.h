@@ -43,8 +43,9 @@ public:
     void Submit(DrawList& list, const Camera& camera) override;
 
 private:
-    // The sprite's corners in world space: top-left, top-right, bottom-right, bottom-left.
-    std::array<Vector2, 4> WorldCorners() const;
+    // The sprite's corners in world space: top-left, top-right, bottom-right, bottom-left; of
+    // the whole picture, or of only the part kept in the texture when `trimmed`.
+    std::array<Vector2, 4> WorldCorners(bool trimmed) const;
 
     std::shared_ptr<const engine::Sprite> _sprite;
     engine::Color _color;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
 
 #include "engine/core/math/Color32.h"
@@ -26,21 +28,13 @@ SDL_Surface* ToArgb(SDL_Surface* surface) {
     return converted;
 }
 
-SDL_Surface* Blank(int width, int height) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) throw std::runtime_error(SDL_GetError());
-    SDL_FillRect(surface, nullptr, 0);
-    return surface;
-}
-
 }  // namespace
 
 Texture::Texture(SDL_Surface* pixels, std::string name)
     : _name(std::move(name)), _id(NextId()), _pixels(ToArgb(pixels)) {}
 
 Texture::Texture(int width, int height, std::string name)
-    : _name(std::move(name)), _id(NextId()), _pixels(Blank(width, height)) {}
+    : _name(std::move(name)), _id(NextId()), _pixels(Blank(width, height, _pixelMemory)) {}
 
 Texture::~Texture() {
     Release(_colour);
@@ -77,7 +71,7 @@ void Texture::Changed(int x, int y, int width, int height) {
 SDL_Texture* Texture::On(const std::shared_ptr<SDL_Renderer>& device, bool greyscale) {
     if (!greyscale) return Send(_colour, _pixels, device);
     if (!_grey) {
-        _grey = Blank(_pixels->w, _pixels->h);
+        _grey = Blank(_pixels->w, _pixels->h, _greyMemory);
         UpdateGrey(0, 0, _pixels->w, _pixels->h);
     } else if (_greyUpload.Dirty()) {
         UpdateGrey(_greyUpload.x0, _greyUpload.y0, _greyUpload.x1, _greyUpload.y1);
@@ -120,6 +114,21 @@ void Texture::UpdateGrey(int x0, int y0, int x1, int y1) {
             to[x] = (p & 0xFF000000u) | luma << 16 | luma << 8 | luma;
         }
     }
+}
+
+void Texture::Free::operator()(void* memory) const {
+    std::free(memory);
+}
+
+// Zeroed memory from calloc rather than SDL's, which clears it by hand: a large block comes
+// straight from the system already zeroed, and its pages cost nothing until written.
+SDL_Surface* Texture::Blank(int width, int height, Memory& memory) {
+    memory.reset(std::calloc(static_cast<size_t>(width) * static_cast<size_t>(height), 4));
+    if (!memory) throw std::bad_alloc();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(memory.get(), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) throw std::runtime_error(SDL_GetError());
+    return surface;
 }
 
 void Texture::Release(Upload& upload) {

@@ -52,8 +52,18 @@ private:
     void UpdateGrey(int x0, int y0, int x1, int y1);
     static void Release(Upload& upload);
 
+    // Memory of a blank surface, which SDL does not free with it.
+    struct Free {
+        void operator()(void* memory) const;
+    };
+    using Memory = std::unique_ptr<void, Free>;
+
+    static SDL_Surface* Blank(int width, int height, Memory& memory);
+
     std::string _name;
     uint32_t _id;
+    Memory _pixelMemory;
+    Memory _greyMemory;
     SDL_Surface* _pixels = nullptr;
     SDL_Surface* _grey = nullptr;
     Upload _colour;

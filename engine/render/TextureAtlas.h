@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,16 +19,29 @@ struct Sprite;
 
 // Packs many small pictures into a few large pages, so that sprites drawn from one page
 // batch into one draw call. Pictures are copied in at load time (or, for text, as they
-// come); a picture larger than a page gets a page of its own size.
+// come); a picture larger than a page gets a page of its own size. Pages take memory only
+// where pictures are copied in.
 class TextureAtlas {
 public:
+    // A rectangle of a picture's pixels, from its top left.
+    struct Region {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+
     struct Picture {
         std::string name;
         // Not taken: the atlas copies the pixels.
         SDL_Surface* pixels = nullptr;
         Vector2 pivot{0.5f, 0.5f};
         float pixelsPerUnit = 100;
+        // The only part to pack, the rest being clear (see Showing): all of it when unset. An
+        // empty one gives an empty sprite, which takes no room.
+        std::optional<Region> shown = std::nullopt;
     };
+
+    // The smallest region around the pixels with any alpha, of an ARGB picture; empty when none
+    // has. Any other picture is taken as showing all over.
+    static Region Showing(const SDL_Surface* pixels);
 
     explicit TextureAtlas(std::string name, Vector2Int pageSize = {2048, 2048}, int padding = 1);
     ~TextureAtlas();
@@ -50,7 +64,7 @@ private:
         ShelfPacker packer;
     };
 
-    std::shared_ptr<Sprite> Place(Sheet& page, const Picture& picture);
+    std::shared_ptr<Sprite> Place(Sheet& page, const Picture& picture, const Region& kept);
     void OpenPage(Vector2Int forPicture);
 
     std::string _name;

@@ -26,25 +26,40 @@ Color WithAlpha(Color color, float alpha) {
     return color;
 }
 
-// The image's rectangle, cut at its fill amount from the left, as a textured quad.
+// The image's rectangle, cut at its fill amount from the left, as a textured quad; of a
+// sprite's picture only the part kept in its texture is drawn, where it lies in the whole.
 void AddImage(DrawList& list, DrawList::State state, const Image& image, const Rect& rect,
               const Affine2D& toTarget, float alpha) {
     const float fill = image.FillAmount();
-    if (fill <= 0 || rect.width <= 0 || rect.height <= 0) return;
-    const float right = rect.x + rect.width * fill;
+    const Sprite* sprite = image.Sprite().get();
+    if (fill <= 0 || rect.width <= 0 || rect.height <= 0 || (sprite && sprite->Empty())) return;
+    float left = rect.x, right = rect.x + rect.width * fill, bottom = rect.y, top = rect.YMax();
     DrawList::UvRect uv;
-    if (const Sprite* sprite = image.Sprite().get(); sprite && sprite->texture) {
+    if (sprite && sprite->texture) {
+        const auto size =
+            Vector2(static_cast<float>(sprite->size.x), static_cast<float>(sprite->size.y));
+        const auto kept = Vector2(static_cast<float>(sprite->TrimmedSize().x),
+                                  static_cast<float>(sprite->TrimmedSize().y));
+        // The picture's columns drawn: those kept in the texture, up to the fill.
+        const auto from = static_cast<float>(sprite->trimTopLeft.x);
+        const float to = std::min(from + kept.x, size.x * fill);
+        if (to <= from) return;
+        left = rect.x + rect.width * from / size.x;
+        right = rect.x + rect.width * to / size.x;
+        top = rect.YMax() - rect.height * static_cast<float>(sprite->trimTopLeft.y) / size.y;
+        bottom = rect.y + rect.height * static_cast<float>(sprite->trimBottomRight.y) / size.y;
         const auto w = static_cast<float>(sprite->texture->Width());
         const auto h = static_cast<float>(sprite->texture->Height());
-        uv.topLeft = {sprite->position.x / w, sprite->position.y / h};
-        uv.bottomRight = {(sprite->position.x + sprite->size.x * fill) / w,
-                          (sprite->position.y + sprite->size.y) / h};
+        const auto x = static_cast<float>(sprite->position.x);
+        const auto y = static_cast<float>(sprite->position.y);
+        uv.topLeft = {x / w, y / h};
+        uv.bottomRight = {(x + to - from) / w, (y + kept.y) / h};
         state.texture = sprite->texture.get();
     }
     state.material = image.Material().get();
     list.AddQuad(state,
-                 {toTarget.Apply({rect.x, rect.YMax()}), toTarget.Apply({right, rect.YMax()}),
-                  toTarget.Apply({right, rect.y}), toTarget.Apply({rect.x, rect.y})},
+                 {toTarget.Apply({left, top}), toTarget.Apply({right, top}),
+                  toTarget.Apply({right, bottom}), toTarget.Apply({left, bottom})},
                  uv, Color32(WithAlpha(image.Color(), alpha)));
 }
 

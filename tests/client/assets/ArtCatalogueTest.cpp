@@ -16,9 +16,14 @@
 
 namespace {
 
+// The pixel at the middle of the sprite's whole picture; clear where it was trimmed.
 engine::Color32 Centre(const engine::Sprite& sprite) {
+    const engine::Vector2Int at =
+        engine::Vector2Int{sprite.size.x / 2, sprite.size.y / 2} - sprite.trimTopLeft;
+    const engine::Vector2Int kept = sprite.TrimmedSize();
+    if (at.x < 0 || at.y < 0 || at.x >= kept.x || at.y >= kept.y) return {0, 0, 0, 0};
     SDL_Surface* pixels = sprite.texture->Pixels();
-    const int x = sprite.position.x + sprite.size.x / 2, y = sprite.position.y + sprite.size.y / 2;
+    const int x = sprite.position.x + at.x, y = sprite.position.y + at.y;
     const auto* row = static_cast<const uint8_t*>(pixels->pixels) + y * pixels->pitch;
     engine::Color32 c;
     SDL_GetRGBA(reinterpret_cast<const uint32_t*>(row)[x], pixels->format, &c.r, &c.g, &c.b, &c.a);

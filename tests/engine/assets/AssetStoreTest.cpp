@@ -26,8 +26,12 @@ using engine::Color32;
 
 namespace {
 
-// A pixel of the sprite's picture, counted from its top left.
+// A pixel of the sprite's whole picture, counted from its top left; clear where it was trimmed.
 Color32 PixelOf(const engine::Sprite& sprite, int x, int y) {
+    x -= sprite.trimTopLeft.x;
+    y -= sprite.trimTopLeft.y;
+    const engine::Vector2Int kept = sprite.TrimmedSize();
+    if (x < 0 || y < 0 || x >= kept.x || y >= kept.y) return {0, 0, 0, 0};
     SDL_Surface* pixels = sprite.texture->Pixels();
     const auto* row =
         static_cast<const uint8_t*>(pixels->pixels) + (sprite.position.y + y) * pixels->pitch;

@@ -88,3 +88,55 @@ TEST(TextureAtlasTest, ClearedPageTakesNewPicturesFromItsTopLeft) {
     EXPECT_EQ(again->position, engine::Vector2Int(0, 0));
     SDL_FreeSurface(pixels);
 }
+
+TEST(TextureAtlasTest, ShowingIsTheSmallestRegionAroundThePixelsWithAnyAlpha) {
+    using Region = engine::TextureAtlas::Region;
+    struct Case {
+        std::vector<engine::Vector2Int> shown;
+        Region expected;
+    };
+    const std::vector<Case> cases{
+        {{{0, 0}}, {0, 0, 1, 1}},
+        {{{9, 7}}, {9, 7, 1, 1}},
+        {{{2, 5}, {7, 1}}, {2, 1, 6, 5}},
+        {{{4, 3}, {1, 3}, {8, 3}}, {1, 3, 8, 1}},
+        {{}, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        // Coloured but clear all over: only alpha counts.
+        SDL_Surface* pixels = SolidSurface(10, 8, {255, 255, 255, 0});
+        for (engine::Vector2Int at : c.shown) {
+            const SDL_Rect pixel{at.x, at.y, 1, 1};
+            SDL_FillRect(pixels, &pixel, SDL_MapRGBA(pixels->format, 0, 0, 0, 1));
+        }
+        const Region region = engine::TextureAtlas::Showing(pixels);
+        EXPECT_EQ(region.x, c.expected.x) << c.shown.size();
+        EXPECT_EQ(region.y, c.expected.y) << c.shown.size();
+        EXPECT_EQ(region.width, c.expected.width) << c.shown.size();
+        EXPECT_EQ(region.height, c.expected.height) << c.shown.size();
+        SDL_FreeSurface(pixels);
+    }
+}
+
+TEST(TextureAtlasTest, TrimmedPictureCopiesOnlyItsShownPartAndRefusesOneOutsideIt) {
+    engine::TextureAtlas atlas("Trim", {16, 16});
+    SDL_Surface* pixels = SolidSurface(10, 8, {0, 0, 0, 0});
+    const SDL_Rect inner{2, 3, 4, 2};
+    SDL_FillRect(pixels, &inner, SDL_MapRGBA(pixels->format, 10, 20, 30, 40));
+    const auto sprite = atlas.Add({"trim", pixels, {}, 100, engine::TextureAtlas::Showing(pixels)});
+    EXPECT_EQ(sprite->position, engine::Vector2Int(0, 0));
+    EXPECT_EQ(sprite->TrimmedSize(), engine::Vector2Int(4, 2));
+    EXPECT_EQ(PixelAt(*sprite->texture, 0, 0), Color32(10, 20, 30, 40));
+    EXPECT_EQ(PixelAt(*sprite->texture, 3, 1), Color32(10, 20, 30, 40));
+    EXPECT_EQ(PixelAt(*sprite->texture, 4, 1), Color32(0, 0, 0, 0));
+    EXPECT_EQ(PixelAt(*sprite->texture, 3, 2), Color32(0, 0, 0, 0));
+    // The next picture lands where the whole picture would have been.
+    const auto next =
+        atlas.Add({"next", pixels, {}, 100, engine::TextureAtlas::Region{0, 0, 1, 1}});
+    EXPECT_EQ(next->texture, sprite->texture);
+    EXPECT_LT(next->position.x, 10);
+    EXPECT_LT(next->position.y, 8);
+    EXPECT_THROW(atlas.Add({"outside", pixels, {}, 100, engine::TextureAtlas::Region{6, 0, 5, 1}}),
+                 std::invalid_argument);
+    SDL_FreeSurface(pixels);
+}
