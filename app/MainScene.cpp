@@ -2,11 +2,10 @@
 
 #include <string>
 
+#include "client/scenes/SceneCanvas.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -41,20 +40,7 @@ void AddLabel(engine::RectTransform& rect, std::string text, int size, engine::C
 }  // namespace
 
 void MainScene::Build(engine::Scene& scene) {
-    engine::Node& cameraNode = scene.AddRoot("Main Camera");
-    cameraNode.SetTag(engine::Camera::MainCameraTag);
-    cameraNode.GetTransform().SetPosition({0, 0, -10});
-    auto& camera = cameraNode.AddComponent<engine::Camera>();
-    camera.SetBackgroundColor(Night);
-
-    engine::Node& canvasNode = scene.AddRoot("Canvas");
-    auto& canvas = canvasNode.AddComponent<engine::Canvas>();
-    canvas.SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
-    canvas.SetWorldCamera(&camera);
-    auto& scaler = canvasNode.AddComponent<engine::CanvasScaler>();
-    scaler.SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({720, 1280});
-    scaler.SetMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
+    engine::Node& canvasNode = SceneCanvas::Add(scene, Night, {720, 1280}).GetNode();
 
     auto& background = canvasNode.AddChild("Background").AddComponent<engine::RectTransform>();
     background.SetAnchors({0, 0}, {1, 1});

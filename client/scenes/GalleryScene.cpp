@@ -7,15 +7,14 @@
 
 #include "client/assets/ArtCatalogue.h"
 #include "client/scenes/GalleryScroll.h"
+#include "client/scenes/SceneCanvas.h"
 #include "engine/animation/Animation.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -255,20 +254,9 @@ void GalleryScene::Register() {
 }
 
 void GalleryScene::Build(engine::Scene& scene) {
-    engine::Node& cameraNode = scene.AddRoot("Main Camera");
-    cameraNode.SetTag(engine::Camera::MainCameraTag);
-    cameraNode.GetTransform().SetPosition({0, 0, -10});
-    auto& camera = cameraNode.AddComponent<engine::Camera>();
-    camera.SetBackgroundColor(Backdrop);
-
-    engine::Node& canvasNode = scene.AddRoot("Canvas");
-    auto& canvas = canvasNode.AddComponent<engine::Canvas>();
-    canvas.SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
-    canvas.SetWorldCamera(&camera);
-    auto& scaler = canvasNode.AddComponent<engine::CanvasScaler>();
-    scaler.SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({PageWidth, engine::AssetStore::ReferenceScreenHeight});
-    scaler.SetMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
+    engine::Node& canvasNode =
+        SceneCanvas::Add(scene, Backdrop, {PageWidth, engine::AssetStore::ReferenceScreenHeight})
+            .GetNode();
 
     auto& view = canvasNode.AddChild("View").AddComponent<engine::RectTransform>();
     view.SetAnchors({0, 0}, {1, 1});
