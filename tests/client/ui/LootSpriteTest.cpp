@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "brask/animation/AnimatedSprite.h"
@@ -39,8 +41,14 @@ protected:
             [this](LootSprite::LootDataPointer data) { delivered.push_back(std::move(data)); }));
     }
 
+    // Pictures load on worker threads in real time, however fast the frames run.
     void RunUntilDelivered(size_t count) {
-        ASSERT_TRUE(Loop().RunUntil([&] { return delivered.size() >= count; }, 600));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (delivered.size() < count && std::chrono::steady_clock::now() < deadline) {
+            Loop().RunFrame();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ASSERT_GE(delivered.size(), count);
         Loop().RunFrames(3);
     }
 
