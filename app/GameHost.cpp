@@ -7,14 +7,28 @@
 #include <string>
 #include <thread>
 
-#include "app/MainScene.h"
+#include "client/data/DataBase.h"
+#include "client/lobby/LobbyScene.h"
+#include "client/model/C.h"
+#include "client/net/ClientConfigurator.h"
 #include "client/scenes/GalleryScene.h"
+#include "client/scenes/GameLoadingScreen.h"
+#include "client/scenes/LoadingScene.h"
+#include "client/scenes/MainScene.h"
+#include "client/scenes/MessageScreen.h"
+#include "client/scenes/PreloaderScene.h"
+#include "client/scenes/WaitingScene.h"
+#include "client/services/analytics/FacebookAnalytics.h"
+#include "client/ui/LocaleChoice.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/RealClock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/VirtualClock.h"
 #include "engine/platform/Storage.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/ui/Screen.h"
+#include "server/core/EmbeddedServer.h"
+#include "server/game/GameService.h"
 
 namespace {
 
@@ -24,6 +38,22 @@ std::unique_ptr<engine::IClock> MakeClock(bool virtualClock) {
     return std::make_unique<engine::RealClock>();
 }
 
+// Going to the background and coming back, as the analytics count activations.
+void ReportPause(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            FacebookAnalytics::Instance().OnApplicationPause(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+            FacebookAnalytics::Instance().OnApplicationPause(false);
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace
 
 GameHost::Services::Services(engine::SettingsStore& settings, engine::ICredentialStore& credentials,
@@ -31,6 +61,7 @@ GameHost::Services::Services(engine::SettingsStore& settings, engine::ICredentia
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("Cannot start SDL's events: ") + SDL_GetError());
     engine::Storage::Use(&settings, &credentials);
+    DataBase::Reset();
     if (sound) engine::AudioDevice::Open();
 }
 
@@ -38,6 +69,7 @@ GameHost::Services::~Services() {
     engine::AudioDevice::Close();
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
     engine::Storage::Use(nullptr, nullptr);
+    DataBase::Reset();
 }
 
 GameHost::GameHost(const Options& options)
@@ -48,11 +80,47 @@ GameHost::GameHost(const Options& options)
       _renderer(
           options.headless ? engine::Renderer::Output::Headless : engine::Renderer::Output::Window,
           options.size) {
+    SDL_StopTextInput();
     engine::Screen::LoadSafeArea(_settings);
+    engine::SortingLayers::Set({C::SortingLayers.begin(), C::SortingLayers.end()});
+    if (!options.language.empty())
+        _settings.Set(LocaleChoice::SettingsKey, std::string(options.language));
     _renderer.DrawEachFrame(_runtime.Loop());
-    engine::SceneManager::Register(MainScene::Name, MainScene::Build);
+    IAppFlow::Use(&_appFlow);
+
+    std::string serverUrl = options.serverUrl;
+    if (serverUrl.empty() && !options.gallery &&
+        _settings.GetString(ClientConfigurator::ServerUrlKey, "").empty()) {
+        _localServer = std::make_unique<server::EmbeddedServer>(
+            options.dataDirectory / LocalServerFolder,
+            server::GameService::Factory(options.localGame));
+        serverUrl = _localServer->BaseUrl();
+    }
+    ClientConfigurator::Instance().SetServerUrl(serverUrl);
+
+    RegisterScenes();
+    MainScene::MarkAppStart();
+    LoadingScene::ResetCounter();
+    engine::SceneManager::Load(options.gallery ? GalleryScene::Name : MainScene::SceneName);
+}
+
+GameHost::~GameHost() {
+    IAppFlow::Use(nullptr);
+}
+
+void GameHost::RegisterScenes() {
+    engine::SceneManager::Register(MainScene::SceneName, MainScene::Build);
+    engine::SceneManager::Register(LoadingScene::SceneName, LoadingScene::Build);
+    engine::SceneManager::Register(PreloaderScene::SceneName, PreloaderScene::Build);
+    engine::SceneManager::Register(LobbyScene::SceneName, LobbyScene::Build);
+    engine::SceneManager::Register(GameLoadingScreen::SceneName, GameLoadingScreen::Build);
+    engine::SceneManager::Register(WaitingScene::SceneName, WaitingScene::Build);
+    MessageScreen::Register();
     GalleryScene::Register();
-    engine::SceneManager::Load(options.gallery ? GalleryScene::Name : MainScene::Name);
+}
+
+std::string GameHost::LocalServerUrl() const {
+    return _localServer ? _localServer->BaseUrl() : std::string();
 }
 
 void GameHost::Run(std::optional<int> frames) {
@@ -65,6 +133,7 @@ bool GameHost::RunFrame() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) _quit = true;
+        if (event.type == SDL_WINDOWEVENT) ReportPause(event.window);
         _input.HandleEvent(event);
     }
     if (_quit) return false;

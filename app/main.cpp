@@ -47,6 +47,14 @@ int main(int argc, char** argv) {
                            ->type_name("N")
                            ->check(CLI::PositiveNumber)
                            ->needs("--gallery");
+    app.add_option("--server", options.serverUrl,
+                   "Play on the game server at URL for this run, not on the local one")
+        ->type_name("URL");
+    app.add_option("--language", options.language, "Choose and keep the game's language")
+        ->check(CLI::IsMember({"English", "Russian", "Thai"}));
+    app.add_flag("--tutorial-completed", options.localGame.TutorialCompleted,
+                 "On the local server, new players start with the tutorial done")
+        ->excludes("--server");
     CLI11_PARSE(app, argc, argv);
 
     std::optional<int> run;

@@ -206,6 +206,8 @@ void CountDrawCalls(benchmark::State& state) {
     screen.Renderer().SetBatching(state.range(0) != 0);
     for (auto _ : state) {
         screen.Runtime().Loop().RunFrame();
+        // The scene stands still: a frame would otherwise be skipped as unchanged.
+        screen.Renderer().Redraw();
         screen.Renderer().RenderFrame();
     }
     state.counters["calls"] = screen.Renderer().DrawCallsLastFrame();
@@ -216,6 +218,8 @@ void RunFrameWithFill(benchmark::State& state) {
     BattleScreen screen;
     for (auto _ : state) {
         screen.Runtime().Loop().RunFrame();
+        // The scene stands still: a frame would otherwise be skipped as unchanged.
+        screen.Renderer().Redraw();
         screen.Renderer().RenderFrame();
     }
 }

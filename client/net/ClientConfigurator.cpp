@@ -67,7 +67,8 @@ void ClientConfigurator::SetPassword(std::string value) {
 }
 
 void ClientConfigurator::Configure(IConfigurableClient& client) {
-    client.SetUrl(engine::Storage::Settings().GetString(ServerUrlKey, ""));
+    client.SetUrl(_serverUrl.empty() ? engine::Storage::Settings().GetString(ServerUrlKey, "")
+                                     : _serverUrl);
 
     Register<NotificationAvatarChangedProcessor, NotificationAvatarChanged>(client);
     Register<NotificationChestOpenedProcessor, NotificationChestOpened>(client);

@@ -34,12 +34,15 @@ public:
     bool RegisterInNeeded() const override { return true; }
     void Configure(IConfigurableClient& client) override;
 
+    // The server for this run only, in place of the setting; empty goes back to the setting.
+    void SetServerUrl(std::string url) { _serverUrl = std::move(url); }
     // A DummyCloudSave until the game sets another.
     void SetCloudSave(std::shared_ptr<ICloudSave> cloudSave) { _cloudSave = std::move(cloudSave); }
 
 private:
     static inline engine::Handle<ClientConfigurator> _instance;
 
+    std::string _serverUrl;
     std::shared_ptr<ICloudSave> _cloudSave = std::make_shared<DummyCloudSave>();
     engine::Subscription _errorOccured;
 };

@@ -139,6 +139,7 @@ engine::Routine RawClient::FetchOnce() {
     const int status = request->Status();
     if (status == 200) {
         _lastProcessedId = ParseId(request->Header("Last"));
+        if (_lastProcessedId > _lastId) ContinueAfter(_lastProcessedId);
         if (request->Body().empty()) co_return;
         const std::string name(request->Header("Notification").value_or(""));
         const uint64_t id = ParseId(request->Header("Id"));
@@ -167,6 +168,12 @@ bool RawClient::IsRequestFailed(const engine::HttpRequest& request, bool& aborte
     aborted = false;
     OnError(request.ErrorText());
     return true;
+}
+
+void RawClient::ContinueAfter(uint64_t processedId) {
+    for (DataPacket& packet : _packetBuffer)
+        packet.Id = ++processedId;
+    _lastId = processedId;
 }
 
 uint64_t RawClient::ParseId(std::optional<std::string_view> header) {

@@ -62,6 +62,10 @@ private:
 
     // A poll answer's "Last" or "Id" header; 0, reported, when it is missing or no number.
     uint64_t ParseId(std::optional<std::string_view> header);
+    // The server counts a login's requests across runs of the game, and each run numbers its
+    // own from 1: ids the server has processed beyond the last one sent in this run are an
+    // earlier run's, so the packets still waiting move up past them.
+    void ContinueAfter(uint64_t processedId);
 
     engine::HttpClient _http;
     std::string _clientId;

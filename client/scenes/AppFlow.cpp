@@ -2,17 +2,19 @@
 
 #include <utility>
 
-#include "client/data/DataBase.h"
 #include "client/scenes/MessageTemplates.h"
-#include "engine/core/SceneManager.h"
+#include "client/scenes/WaitingScene.h"
 
 void AppFlow::ShowFatalError(NotificationStatus status) {
     MessageTemplates::FatalError(status);
 }
 
+void AppFlow::ShowMatchmakingWait(int32_t estimatedSeconds) {
+    WaitingScene::Show(estimatedSeconds);
+}
+
 void AppFlow::RestartClean() {
-    DataBase::SetUdb(nullptr);
-    engine::SceneManager::Load(MainSceneName, engine::LoadSceneMode::Single);
+    MainScene::Show(true);
 }
 
 engine::Routine AppFlow::ShowNetworkError(bool wasConnected,

@@ -69,6 +69,9 @@ public:
     T* GetComponent() const;
     template <typename T>
     std::vector<T*> GetComponents() const;
+    // Like GetComponents, without gathering them: for what runs every frame.
+    template <typename T, typename Visit>
+    void ForEachComponent(Visit visit) const;
     // Depth first, this node first; inactive nodes only with includeInactive.
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false);
@@ -136,6 +139,15 @@ std::vector<T*> Node::GetComponents() const {
         }
     }
     return found;
+}
+
+template <typename T, typename Visit>
+void Node::ForEachComponent(Visit visit) const {
+    for (size_t i = 0; i < _components.size(); ++i) {
+        Component* component = _components[i].get();
+        if (auto* typed = dynamic_cast<T*>(component); typed && !component->_destroyed)
+            visit(*typed);
+    }
 }
 
 template <typename T>

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cstring>
 #include <tuple>
 
 #include "engine/render/Material.h"
@@ -23,6 +24,15 @@ SDL_Color Tinted(SDL_Color c, Color tint, bool grey) {
 bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
     if (!a || !b) return !a && !b;
     return a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h;
+}
+
+// Vertices compare by their bytes, which holds only while they have no padding.
+static_assert(sizeof(SDL_Vertex) == 2 * sizeof(SDL_FPoint) + sizeof(SDL_Color));
+
+template <typename T>
+bool SameRange(const std::vector<T>& a, uint32_t aFirst, const std::vector<T>& b, uint32_t bFirst,
+               uint32_t count) {
+    return count == 0 || std::memcmp(a.data() + aFirst, b.data() + bFirst, count * sizeof(T)) == 0;
 }
 
 }  // namespace
@@ -82,6 +92,7 @@ void DrawList::AddQuad(const State& state, const std::array<Vector2, 4>& corners
 }
 
 void DrawList::Clear() {
+    _finished = false;
     _items.clear();
     _vertices.clear();
     _indices.clear();
@@ -90,11 +101,12 @@ void DrawList::Clear() {
 void DrawList::Push(const State& state, bool greyscale, bool additive, uint32_t firstVertex,
                     uint32_t vertexCount, std::span<const int> indices) {
     const uint64_t textureId = state.texture ? state.texture->Id() : 0;
+    _finished = false;
     const auto firstIndex = static_cast<uint32_t>(_indices.size());
     _indices.insert(_indices.end(), indices.begin(), indices.end());
     _items.push_back({state.sortingLayer, state.sortingOrder, state.hierarchyOrder,
                       textureId << 2 | uint64_t{greyscale} << 1 | uint64_t{additive},
-                      static_cast<uint32_t>(_items.size()), state.texture, greyscale, additive,
+                      static_cast<uint32_t>(_items.size()), state.texture, 0, greyscale, additive,
                       state.clip, firstVertex, vertexCount, firstIndex,
                       static_cast<uint32_t>(indices.size())});
 }
@@ -104,12 +116,38 @@ bool DrawList::SameBatch(const Item& a, const Item& b) {
            SameClip(a.clip, b.clip);
 }
 
-int DrawList::Draw(const std::shared_ptr<SDL_Renderer>& device, const SDL_Rect& viewport,
-                   bool batching) {
+void DrawList::Finish() {
     std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
         return std::tie(a.layer, a.order, a.hierarchy, a.look, a.sequence) <
                std::tie(b.layer, b.order, b.hierarchy, b.look, b.sequence);
     });
+    for (Item& item : _items)
+        item.textureRevision = item.texture ? item.texture->Revision() : 0;
+    _finished = true;
+}
+
+bool DrawList::DrawsLike(const DrawList& other) const {
+    if (_items.size() != other._items.size()) return false;
+    for (size_t i = 0; i < _items.size(); ++i) {
+        if (!SameItem(_items[i], other, other._items[i])) return false;
+    }
+    return true;
+}
+
+// The look holds the texture's id, which no other texture of the run has, so a texture made
+// where a freed one was is still told apart.
+bool DrawList::SameItem(const Item& mine, const DrawList& other, const Item& theirs) const {
+    return mine.look == theirs.look && mine.textureRevision == theirs.textureRevision &&
+           SameClip(mine.clip, theirs.clip) && mine.vertexCount == theirs.vertexCount &&
+           mine.indexCount == theirs.indexCount &&
+           SameRange(_vertices, mine.firstVertex, other._vertices, theirs.firstVertex,
+                     mine.vertexCount) &&
+           SameRange(_indices, mine.firstIndex, other._indices, theirs.firstIndex, mine.indexCount);
+}
+
+int DrawList::Draw(const std::shared_ptr<SDL_Renderer>& device, const SDL_Rect& viewport,
+                   bool batching) {
+    if (!_finished) Finish();
     int calls = 0;
     for (size_t begin = 0; begin < _items.size();) {
         size_t end = begin + 1;

@@ -59,7 +59,14 @@ public:
     void Clear();
     size_t ItemCount() const { return _items.size(); }
 
-    // Sorts and draws everything inside the viewport; returns the number of draw calls.
+    // Puts the items in drawing order and notes what their textures hold now; call once all are
+    // added, before comparing. Drawing does it when it was not done.
+    void Finish();
+    // Whether two finished lists draw the same pixels: the same items in the same order, each
+    // with the same geometry, colours, texture coordinates, look, clip and texture pixels.
+    bool DrawsLike(const DrawList& other) const;
+
+    // Draws everything inside the viewport; returns the number of draw calls.
     int Draw(const std::shared_ptr<SDL_Renderer>& device, const SDL_Rect& viewport, bool batching);
 
 private:
@@ -70,6 +77,7 @@ private:
         uint64_t look;
         uint32_t sequence;
         Texture* texture;
+        uint64_t textureRevision;
         bool greyscale;
         bool additive;
         std::optional<SDL_Rect> clip;
@@ -82,6 +90,7 @@ private:
     void Push(const State& state, bool greyscale, bool additive, uint32_t firstVertex,
               uint32_t vertexCount, std::span<const int> indices);
     static bool SameBatch(const Item& a, const Item& b);
+    bool SameItem(const Item& mine, const DrawList& other, const Item& theirs) const;
     bool DrawBatch(const std::shared_ptr<SDL_Renderer>& device, const SDL_Rect& viewport,
                    size_t begin, size_t end);
 
@@ -90,6 +99,7 @@ private:
     std::vector<int> _indices;
     std::vector<SDL_Vertex> _batchVertices;
     std::vector<int> _batchIndices;
+    bool _finished = false;
 };
 
 }  // namespace engine

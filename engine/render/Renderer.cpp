@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -24,10 +25,50 @@ namespace {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
 }  // namespace
 
+struct Renderer::Frame {
+    // A camera's viewport, the colour it clears it to unless it keeps what is under it, and
+    // what it draws; the overlay's pass covers the screen.
+    struct Pass {
+        SDL_Rect viewport{};
+        std::optional<Color32> background;
+        DrawList list;
+
+        bool operator==(const Pass& other) const {
+            return SameRect(viewport, other.viewport) && background == other.background &&
+                   list.DrawsLike(other.list);
+        }
+    };
+
+    Vector2Int size;
+    bool batching = true;
+    // Only the first `used` are this frame's; the others keep their memory for later frames.
+    std::vector<Pass> passes;
+    size_t used = 0;
+
+    DrawList& AddPass(const SDL_Rect& viewport, std::optional<Color32> background) {
+        if (used == passes.size()) passes.emplace_back();
+        Pass& pass = passes[used++];
+        pass.viewport = viewport;
+        pass.background = background;
+        pass.list.Clear();
+        return pass.list;
+    }
+
+    bool operator==(const Frame& other) const {
+        return size == other.size && batching == other.batching && used == other.used &&
+               std::equal(passes.begin(), passes.begin() + static_cast<std::ptrdiff_t>(used),
+                          other.passes.begin());
+    }
+};
+
 Renderer::Renderer(Output output, Vector2Int size, const std::string& title)
-    : _list(std::make_unique<DrawList>()) {
+    : _next(std::make_unique<Frame>()), _drawn(std::make_unique<Frame>()) {
     if (_current) throw std::logic_error("only one renderer can exist at a time");
     if (output == Output::Headless) {
         OpenHeadless(size);
@@ -44,11 +85,13 @@ Renderer::Renderer(Output output, Vector2Int size, const std::string& title)
             throw std::runtime_error("Cannot open the window: " + error);
         }
         _device.reset(device, SDL_DestroyRenderer);
+        SDL_AddEventWatch(WatchWindow, this);
     }
     _current = this;
 }
 
 Renderer::~Renderer() {
+    if (_window) SDL_DelEventWatch(WatchWindow, this);
     _frames.Reset();
     _text.reset();
     _device.reset();
@@ -76,6 +119,7 @@ void Renderer::OpenHeadless(Vector2Int size) {
         Fail("Cannot make the software renderer");
     }
     _device.reset(device, SDL_DestroyRenderer);
+    _redraw = true;
 }
 
 Vector2Int Renderer::Size() const {
@@ -106,28 +150,101 @@ void Renderer::FitFrameImage(Vector2Int size) {
     if (!_frame) Fail("Cannot make the frame image");
 }
 
+int Renderer::WatchWindow(void* renderer, SDL_Event* event) {
+    auto& self = *static_cast<Renderer*>(renderer);
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) {
+        self._redraw = true;
+    } else if (event->type == SDL_WINDOWEVENT &&
+               event->window.windowID == SDL_GetWindowID(self._window)) {
+        switch (event->window.event) {
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                self._redraw = true;
+                break;
+            default:
+                break;
+        }
+    }
+    return 0;
+}
+
 void Renderer::RenderFrame() {
+    if (_text) _text->BeginFrame();
+    Collect(*_next);
+    if (!_redraw.exchange(false) && *_next == *_drawn) return;
+    Draw(*_next);
+    std::swap(_next, _drawn);
+    ++_framesDrawn;
+}
+
+void Renderer::Collect(Frame& frame) {
+    frame.size = Size();
+    frame.batching = _batching;
+    frame.used = 0;
+    _cameras.clear();
+    for (const Camera* camera : Camera::All()) {
+        if (camera->IsActiveAndEnabled()) _cameras.push_back(camera);
+    }
+    std::stable_sort(_cameras.begin(), _cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+
+    const Vector2Int size = frame.size;
+    const SDL_Rect screen{0, 0, size.x, size.y};
+    // By index: a drawable may be made while others submit.
+    const auto& drawables = Drawable::All();
+    for (const Camera* camera : _cameras) {
+        const Rect pixels = camera->PixelRect();
+        // The camera's rectangle counts from the bottom of the screen, SDL's from the top.
+        const int left = static_cast<int>(std::lround(pixels.x));
+        const int top = static_cast<int>(std::lround(size.y - pixels.YMax()));
+        SDL_Rect viewport{left, top, static_cast<int>(std::lround(pixels.XMax())) - left,
+                          static_cast<int>(std::lround(size.y - pixels.y)) - top};
+        if (!SDL_IntersectRect(&viewport, &screen, &viewport)) continue;
+        std::optional<Color32> background;
+        if (camera->ClearsBackground()) background = Color32(camera->BackgroundColor());
+        DrawList& list = frame.AddPass(viewport, background);
+        for (size_t i = 0; i < drawables.size(); ++i) {
+            if (drawables[i]->IsActiveAndEnabled()) drawables[i]->Submit(list, *camera);
+        }
+    }
+
+    DrawList& overlay = frame.AddPass(screen, std::nullopt);
+    // Screen y runs up from the bottom, target y down from the top.
+    const Affine2D screenToTarget{1, 0, 0, -1, 0, static_cast<float>(size.y)};
+    for (size_t i = 0; i < drawables.size(); ++i) {
+        if (drawables[i]->IsActiveAndEnabled())
+            drawables[i]->SubmitOverlay(overlay, screenToTarget);
+    }
+    // Only now: text drawn late in the frame may have changed a page drawn earlier.
+    for (size_t i = 0; i < frame.used; ++i)
+        frame.passes[i].list.Finish();
+}
+
+void Renderer::Draw(Frame& frame) {
     SDL_Renderer* device = _device.get();
-    const Vector2Int size = Size();
     if (_window) {
-        FitFrameImage(size);
+        FitFrameImage(frame.size);
         SDL_SetRenderTarget(device, _frame);
     }
-    if (_text) _text->BeginFrame();
     SDL_RenderSetClipRect(device, nullptr);
     SDL_SetRenderDrawColor(device, 0, 0, 0, 255);
     SDL_RenderClear(device);
 
-    std::vector<const Camera*> cameras;
-    for (const Camera* camera : Camera::All()) {
-        if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
-    }
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     _drawCalls = 0;
-    for (const Camera* camera : cameras)
-        DrawCamera(*camera, size);
-    DrawOverlay(size);
+    for (size_t i = 0; i < frame.used; ++i) {
+        Frame::Pass& pass = frame.passes[i];
+        if (pass.background) {
+            const Color32 background = *pass.background;
+            SDL_RenderSetClipRect(device, &pass.viewport);
+            SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(device, background.r, background.g, background.b, background.a);
+            SDL_RenderFillRect(device, &pass.viewport);
+        }
+        _drawCalls += pass.list.Draw(_device, pass.viewport, frame.batching);
+    }
     SDL_RenderSetClipRect(device, nullptr);
 
     if (_window) {
@@ -135,44 +252,6 @@ void Renderer::RenderFrame() {
         SDL_RenderCopy(device, _frame, nullptr, nullptr);
         SDL_RenderPresent(device);
     }
-}
-
-void Renderer::DrawCamera(const Camera& camera, Vector2Int size) {
-    const Rect pixels = camera.PixelRect();
-    // The camera's rectangle counts from the bottom of the screen, SDL's from the top.
-    const int left = static_cast<int>(std::lround(pixels.x));
-    const int top = static_cast<int>(std::lround(size.y - pixels.YMax()));
-    SDL_Rect viewport{left, top, static_cast<int>(std::lround(pixels.XMax())) - left,
-                      static_cast<int>(std::lround(size.y - pixels.y)) - top};
-    const SDL_Rect screen{0, 0, size.x, size.y};
-    if (!SDL_IntersectRect(&viewport, &screen, &viewport)) return;
-
-    SDL_Renderer* device = _device.get();
-    if (camera.ClearsBackground()) {
-        const Color32 background(camera.BackgroundColor());
-        SDL_RenderSetClipRect(device, &viewport);
-        SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(device, background.r, background.g, background.b, background.a);
-        SDL_RenderFillRect(device, &viewport);
-    }
-    _list->Clear();
-    // By index: a drawable may be made while others submit.
-    const auto& drawables = Drawable::All();
-    for (size_t i = 0; i < drawables.size(); ++i) {
-        if (drawables[i]->IsActiveAndEnabled()) drawables[i]->Submit(*_list, camera);
-    }
-    _drawCalls += _list->Draw(_device, viewport, _batching);
-}
-
-void Renderer::DrawOverlay(Vector2Int size) {
-    _list->Clear();
-    // Screen y runs up from the bottom, target y down from the top.
-    const Affine2D screenToTarget{1, 0, 0, -1, 0, static_cast<float>(size.y)};
-    const auto& drawables = Drawable::All();
-    for (size_t i = 0; i < drawables.size(); ++i) {
-        if (drawables[i]->IsActiveAndEnabled()) drawables[i]->SubmitOverlay(*_list, screenToTarget);
-    }
-    _drawCalls += _list->Draw(_device, {0, 0, size.x, size.y}, _batching);
 }
 
 template <typename Read>

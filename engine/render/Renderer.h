@@ -1,12 +1,15 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Subscription.h"
 #include "engine/core/math/Color32.h"
 #include "engine/core/math/Vector2Int.h"
 
+union SDL_Event;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -15,7 +18,6 @@ struct SDL_Window;
 namespace engine {
 
 class Camera;
-class DrawList;
 class FrameLoop;
 class TextEngine;
 
@@ -23,7 +25,9 @@ class TextEngine;
 // a surface in memory (tests, screenshots, benchmarks) by the same code. A frame draws every
 // active camera, lowest depth first, each into its own viewport, and then the screen overlay
 // over all of them; a window's frame is drawn into an image of its own and then shown, so in
-// both modes the last frame can be read back. One renderer exists at a time.
+// both modes the last frame can be read back. A frame whose draw lists equal the last drawn
+// one's is not drawn again (an idle screen costs next to nothing): the last frame stays, until
+// the output changes. One renderer exists at a time.
 class Renderer {
 public:
     enum class Output { Window, Headless };
@@ -47,13 +51,19 @@ public:
     // Null when headless.
     SDL_Window* Window() const { return _window; }
 
-    // From now on, draws a frame whenever the loop raises its Render event.
+    // From now on, renders a frame whenever the loop raises its Render event.
     void DrawEachFrame(FrameLoop& loop);
+    // Builds the frame's draw lists and draws them, unless the last frame drawn had the same.
     void RenderFrame();
+    // Makes the next frame draw even if nothing changed.
+    void Redraw() { _redraw = true; }
+    // How many frames were drawn rather than kept.
+    int FramesDrawn() const { return _framesDrawn; }
 
     bool Batching() const { return _batching; }
     // Off, every draw item is its own draw call (to measure what batching saves).
     void SetBatching(bool batching) { _batching = batching; }
+    // Of the last frame drawn.
     int DrawCallsLastFrame() const { return _drawCalls; }
 
     // A pixel of the last frame, counted from the top left.
@@ -65,11 +75,16 @@ public:
     TextEngine& Text();
 
 private:
+    struct Frame;
+
     void OpenHeadless(Vector2Int size);
     // Makes the window's frame image follow the output size.
     void FitFrameImage(Vector2Int size);
-    void DrawCamera(const Camera& camera, Vector2Int size);
-    void DrawOverlay(Vector2Int size);
+    // Fills the frame's draw lists with what the cameras and the overlay show now.
+    void Collect(Frame& frame);
+    void Draw(Frame& frame);
+    // Watches the window's events for those after which it must be drawn again.
+    static int WatchWindow(void* renderer, SDL_Event* event);
     // Runs `read` with the frame as the render target.
     template <typename Read>
     auto ReadFrame(Read read) const;
@@ -79,11 +94,18 @@ private:
     SDL_Surface* _surface = nullptr;
     std::shared_ptr<SDL_Renderer> _device;
     SDL_Texture* _frame = nullptr;
-    std::unique_ptr<DrawList> _list;
+    // The lists of the frame being built, and of the last frame drawn.
+    std::unique_ptr<Frame> _next;
+    std::unique_ptr<Frame> _drawn;
+    // Kept to spare an allocation each frame.
+    std::vector<const Camera*> _cameras;
     std::unique_ptr<TextEngine> _text;
     Subscription _frames;
     bool _batching = true;
     int _drawCalls = 0;
+    int _framesDrawn = 0;
+    // Set from SDL's event watch as well.
+    std::atomic<bool> _redraw = true;
 };
 
 }  // namespace engine

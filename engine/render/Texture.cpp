@@ -56,6 +56,7 @@ void Texture::Changed(int x, int y, int width, int height) {
     x = std::max(x, 0);
     y = std::max(y, 0);
     if (x1 <= x || y1 <= y) return;
+    ++_revision;
     for (Upload* upload : {&_colour, &_greyUpload}) {
         if (!upload->Dirty()) {
             *upload = {upload->texture, upload->device, x, y, x1, y1};

@@ -32,6 +32,9 @@ public:
     // The pixels in memory; after changing them call Changed with the region.
     SDL_Surface* Pixels() const { return _pixels; }
     void Changed(int x, int y, int width, int height);
+    // Goes up with every change of the pixels, so that a frame drawn from them can tell it is
+    // out of date.
+    uint64_t Revision() const { return _revision; }
 
     // The texture on that renderer, sent or brought up to date first. Null when SDL cannot make
     // it (out of memory).
@@ -62,6 +65,7 @@ private:
 
     std::string _name;
     uint32_t _id;
+    uint64_t _revision = 0;
     Memory _pixelMemory;
     Memory _greyMemory;
     SDL_Surface* _pixels = nullptr;

@@ -263,29 +263,36 @@ void Canvas::SubmitOverlay(DrawList& list, const Affine2D& toTarget) {
 void Canvas::SubmitGraphics(DrawList& list, const Affine2D& worldToTarget) {
     UpdatePlacement();
     int hierarchyOrder = 0;
+    // The layer is looked up by name once for each canvas whose sorting nodes draw with.
+    const Canvas* layerOf = nullptr;
+    int layer = 0;
     Walk([&](Node& node, const Canvas& sorting) {
         const auto* rect = node.GetComponent<RectTransform>();
         if (!rect) return;
         const Rect box = rect->GetRect();
         const float alpha = CanvasGroup::AlphaAt(node);
         const Affine2D toTarget = worldToTarget * Affine2D::FromTransform(node.GetTransform());
-        DrawList::State state;
-        state.sortingLayer = SortingLayers::IndexOf(sorting.SortingLayerName());
-        state.sortingOrder = sorting.SortingOrder();
-        for (const Image* image : node.GetComponents<Image>()) {
-            if (!image->IsActiveAndEnabled()) continue;
-            state.hierarchyOrder = hierarchyOrder++;
-            AddImage(list, state, *image, box, toTarget, alpha);
+        if (layerOf != &sorting) {
+            layerOf = &sorting;
+            layer = SortingLayers::IndexOf(sorting.SortingLayerName());
         }
-        for (Text* text : node.GetComponents<Text>()) {
-            if (!text->IsActiveAndEnabled()) continue;
-            if (InputField* field = FieldShowing(*text)) {
-                AddFieldText(list, state, hierarchyOrder, *field, *text, box, toTarget, alpha);
-                continue;
+        DrawList::State state;
+        state.sortingLayer = layer;
+        state.sortingOrder = sorting.SortingOrder();
+        node.ForEachComponent<Image>([&](const Image& image) {
+            if (!image.IsActiveAndEnabled()) return;
+            state.hierarchyOrder = hierarchyOrder++;
+            AddImage(list, state, image, box, toTarget, alpha);
+        });
+        node.ForEachComponent<Text>([&](Text& text) {
+            if (!text.IsActiveAndEnabled()) return;
+            if (InputField* field = FieldShowing(text)) {
+                AddFieldText(list, state, hierarchyOrder, *field, text, box, toTarget, alpha);
+                return;
             }
             state.hierarchyOrder = hierarchyOrder++;
-            AddText(list, state, *text, box, toTarget, alpha);
-        }
+            AddText(list, state, text, box, toTarget, alpha);
+        });
     });
 }
 

@@ -12,12 +12,12 @@ namespace {
 // false to stop.
 template <typename Visit>
 void ForEachGroup(const Node& node, Visit visit) {
-    for (const Node* n = &node; n; n = n->Parent()) {
-        for (const CanvasGroup* group : n->GetComponents<CanvasGroup>()) {
-            if (!group->IsActiveAndEnabled()) continue;
-            if (!visit(*group)) return;
-            if (group->IgnoreParentGroups()) return;
-        }
+    bool goOn = true;
+    for (const Node* n = &node; n && goOn; n = n->Parent()) {
+        n->ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+            if (goOn && group.IsActiveAndEnabled())
+                goOn = visit(group) && !group.IgnoreParentGroups();
+        });
     }
 }
 

@@ -132,18 +132,22 @@ std::variant<HttpResponse, PendingPoll> Protocol::Packet(const HttpRequest& requ
     }
 
     _sessions.Acknowledge(login, *last);
-    if (id) Process(login, *id, *name, request.body());
+    // A packet already processed is answered at once, so that the client learns without
+    // waiting for the hold time how far the server has got: a new run of the game numbers its
+    // requests from 1 again and moves them up past that.
+    if (id && !Process(login, *id, *name, request.body())) return Answer(login, std::nullopt);
     return PendingPoll{login, *last};
 }
 
-void Protocol::Process(const std::string& login, std::uint64_t id, std::string_view name,
+bool Protocol::Process(const std::string& login, std::uint64_t id, std::string_view name,
                        std::string_view body) {
     Transaction transaction(_db);
-    if (id <= _accounts.LastRequestId(login)) return;
+    if (id <= _accounts.LastRequestId(login)) return false;
     if (_service) _service->OnRequest(login, id, name, body);
     _accounts.SetLastRequestId(login, id);
     transaction.Commit();
     _sessions.RaiseLastRequestId(login, id);
+    return true;
 }
 
 }  // namespace server

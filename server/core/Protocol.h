@@ -39,7 +39,8 @@ private:
     HttpResponse Authenticate(std::string_view body);
     HttpResponse Register();
     std::variant<HttpResponse, PendingPoll> Packet(const HttpRequest& request);
-    void Process(const std::string& login, std::uint64_t id, std::string_view name,
+    // False for a packet already processed, which is dropped.
+    bool Process(const std::string& login, std::uint64_t id, std::string_view name,
                  std::string_view body);
 
     const ServerSettings& _settings;

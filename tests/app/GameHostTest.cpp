@@ -23,7 +23,12 @@ protected:
     ~GameHostTest() override { engine::Screen::SetSafeArea(std::nullopt); }
 
     GameHost::Options Headless(engine::Vector2Int size = {720, 1280}) const {
-        return {true, size, true, directory.Path()};
+        GameHost::Options options;
+        options.headless = true;
+        options.size = size;
+        options.virtualClock = true;
+        options.dataDirectory = directory.Path();
+        return options;
     }
 
     TemporaryDirectory directory;
@@ -59,14 +64,15 @@ private:
 
 }  // namespace
 
-TEST_F(GameHostTest, AFewFramesDrawTheMainSceneWithItsTitleCentredAtAnySize) {
+TEST_F(GameHostTest, TheGameOpensOnTheLoadingScreenAtAnySize) {
     for (const engine::Vector2Int size : {engine::Vector2Int{720, 1280}, {1280, 600}}) {
         SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
         const std::string path =
             (directory.Path() / ("main-" + std::to_string(size.x) + ".png")).string();
         {
             GameHost host(Headless(size));
-            host.Run(10);
+            // Past the fade-in.
+            host.Run(40);
             ASSERT_TRUE(host.GetRenderer().Screenshot(path));
         }
 
@@ -78,22 +84,18 @@ TEST_F(GameHostTest, AFewFramesDrawTheMainSceneWithItsTitleCentredAtAnySize) {
         EXPECT_EQ(corner.a, 255);
         EXPECT_GT(corner.r + corner.g + corner.b, 0) << "the background was not drawn";
 
-        // The title is the only near-white ink; find the box around it.
-        int count = 0, left = size.x, right = 0, top = size.y, bottom = 0;
-        for (int y = 0; y < size.y; ++y) {
+        // The label is the only near-white ink at the bottom of the screen; it is centred.
+        int count = 0, left = size.x, right = 0;
+        for (int y = size.y / 2; y < size.y; ++y) {
             for (int x = 0; x < size.x; ++x) {
                 if (picture.At(x, y).Luma() < 200) continue;
                 ++count;
                 left = std::min(left, x);
                 right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
             }
         }
-        ASSERT_GT(count, 1000) << "no title";
-        EXPECT_NEAR((left + right) / 2.0, size.x / 2.0, size.x * 0.02);
-        EXPECT_GT(top, size.y / 3);
-        EXPECT_LT(bottom, size.y / 2);
+        ASSERT_GT(count, 200) << "no label";
+        EXPECT_NEAR((left + right) / 2.0, size.x / 2.0, size.x * 0.05);
     }
 }
 

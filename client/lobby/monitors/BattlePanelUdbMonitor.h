@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "client/lobby/ui/FameMainDisplay.h"
+#include "client/ui/LootSprite.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Subscription.h"
+#include "engine/ui/InputField.h"
+
+// Keeps the main page in line with the user data: the avatar, the name (choosing one for a
+// user who has none), the fame with the last battle's change, and leaves the lobby for the
+// battle as soon as the user has a current game.
+class BattlePanelUdbMonitor final : public engine::Component {
+public:
+    static constexpr const char* DefaultNamePrefix = "Player#";
+
+    // Scene settings.
+    struct Parts {
+        LootSprite* avatarLootSprite = nullptr;
+        engine::InputField* nameInputField = nullptr;
+        FameMainDisplay* fameDisplay = nullptr;
+    };
+    void SetParts(const Parts& parts);
+
+    // The cloud save's name of the platform user, else "Player#" and four hexadecimal digits.
+    static std::string DefaultName();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnAvatarChanged();
+    void OnNameChanged();
+    void OnValuesChanged();
+    void OnGameChanged();
+    engine::Routine LeaveForGame();
+
+    engine::Handle<LootSprite> _avatarLootSprite;
+    engine::Handle<engine::InputField> _nameInputField;
+    engine::Handle<FameMainDisplay> _fameDisplay;
+    engine::Subscription _avatarChanged;
+    engine::Subscription _nameChanged;
+    engine::Subscription _valuesChanged;
+    engine::Subscription _gameChanged;
+};

@@ -1,0 +1,183 @@
+#include "client/scenes/LoadingScene.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "client/ui/Localized.h"
+#include "client/ui/LootSprite.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+// Over every scene but the message screen.
+constexpr int SortingOrder = 900;
+constexpr engine::Color Backdrop{0.137f, 0.122f, 0.169f};
+constexpr engine::Color Snow{0.953f, 0.941f, 0.914f};
+constexpr engine::Color LabelShade{0.137f, 0.122f, 0.169f, 0.55f};
+
+engine::RectTransform& Stretched(engine::Node& parent, std::string name) {
+    auto& rect = parent.AddChild(std::move(name)).AddComponent<engine::RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    return rect;
+}
+
+// A rectangle of that size, its centre `up` canvas units above the bottom edge's middle.
+engine::RectTransform& AboveBottom(engine::Node& parent, std::string name, engine::Vector2 size,
+                                   float up) {
+    auto& rect = parent.AddChild(std::move(name)).AddComponent<engine::RectTransform>();
+    rect.SetAnchors({0.5f, 0}, {0.5f, 0});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition({0, up});
+    return rect;
+}
+
+engine::Image& AddPicture(engine::RectTransform& rect, std::string path) {
+    auto& image = rect.GetNode().AddComponent<engine::Image>();
+    image.SetRaycastTarget(false);
+    rect.GetNode().AddComponent<LootSprite>().SetResourcePath(std::move(path));
+    return image;
+}
+
+// The critically damped spring toward target that takes about smoothTime to get there.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2 / smoothTime;
+    const float x = omega * deltaTime;
+    const float exp = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * exp;
+    float result = target + (change + temp) * exp;
+    // Never past the target.
+    if ((target - current > 0) == (result > target)) {
+        result = target;
+        velocity = 0;
+    }
+    return result;
+}
+
+}  // namespace
+
+void LoadingScene::Build(engine::Scene& scene) {
+    engine::Node& root = scene.AddRoot("Loading Canvas");
+    auto& canvas = root.AddComponent<engine::Canvas>();
+    canvas.SetSortingOrder(SortingOrder);
+    auto& scaler = root.AddComponent<engine::CanvasScaler>();
+    scaler.SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution({720, 1280});
+    scaler.SetMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
+    auto& canvasGroup = root.AddComponent<engine::CanvasGroup>();
+
+    auto& backdrop = Stretched(root, "Backdrop").GetNode().AddComponent<engine::Image>();
+    backdrop.SetColor(Backdrop);
+    engine::RectTransform& panel = Stretched(root, "Panel");
+    AddPicture(Stretched(panel.GetNode(), "Art"), "art/lobby/LoadingArt");
+
+    engine::RectTransform& label = AboveBottom(panel.GetNode(), "Label", {600, 64}, 290);
+    label.GetNode().AddComponent<engine::Image>().SetColor(LabelShade);
+    engine::RectTransform& labelText = Stretched(label.GetNode(), "Text");
+    auto& text = labelText.GetNode().AddComponent<engine::Text>();
+    text.SetFontSize(32);
+    text.SetColor(Snow);
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
+    text.SetRaycastTarget(false);
+    auto& localized = labelText.GetNode().AddComponent<Localized>();
+
+    engine::RectTransform& bar = AboveBottom(panel.GetNode(), "ProgressBg", {516, 64}, 200);
+    AddPicture(bar, "art/lobby/LoadingBarBack");
+    engine::RectTransform& fill = AboveBottom(bar.GetNode(), "ProgressFill", {480, 30}, 32);
+    engine::Image& fillImage = AddPicture(fill, "art/lobby/LoadingBarFill");
+
+    root.AddComponent<LoadingScene>().SetParts(
+        {&localized, &canvasGroup, &bar.GetNode(), &fillImage, &panel});
+}
+
+void LoadingScene::SetParts(const Parts& parts) {
+    _label = parts.label;
+    _canvasGroup = parts.canvasGroup;
+    _progressBg = parts.progressBg;
+    _progressFill = parts.progressFill;
+    _panel = parts.panel;
+}
+
+engine::Routine LoadingScene::Show(bool skipFade) {
+    if (++_showing != 1) co_return;
+    Progress.reset();
+    engine::SceneManager::Load(SceneName, engine::LoadSceneMode::Additive);
+    while (!_instance)
+        co_await engine::NextFrame();
+    if (skipFade)
+        _instance->StartRoutine(_instance->FadeIn());
+    else
+        co_await _instance->FadeIn();
+}
+
+void LoadingScene::Hide() {
+    --_showing;
+}
+
+float LoadingScene::FillAmount() const {
+    return _progressFill ? _progressFill->FillAmount() : 0;
+}
+
+void LoadingScene::Start() {
+    _instance = this;
+    _canvasGroup->SetAlpha(0);
+}
+
+void LoadingScene::OnDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void LoadingScene::Update() {
+    if (_showing <= 0 && !_fadingOut) {
+        _fadingOut = true;
+        StopAllRoutines();
+        StartRoutine(FadeOut());
+    }
+    if (_shownKey != MessageKey) {
+        _shownKey = MessageKey;
+        _label->SetKey(MessageKey);
+    }
+    _progressBg->SetActive(Progress.has_value());
+    if (Progress) {
+        _progressFill->SetFillAmount(SmoothDamp(_progressFill->FillAmount(), *Progress,
+                                                _progressVelocity, ProgressSmoothTime,
+                                                engine::Time::DeltaTime()));
+    } else {
+        _progressFill->SetFillAmount(0);
+        _progressVelocity = 0;
+    }
+}
+
+engine::Routine LoadingScene::FadeIn() {
+    for (float t = 0; t < FadeInSeconds; t += engine::Time::DeltaTime()) {
+        _canvasGroup->SetAlpha(t / FadeInSeconds);
+        co_await engine::NextFrame();
+    }
+    _canvasGroup->SetAlpha(1);
+}
+
+engine::Routine LoadingScene::FadeOut() {
+    const float startAlpha = _canvasGroup->Alpha();
+    for (float t = 0; t < FadeOutSeconds; t += engine::Time::DeltaTime()) {
+        const float share = t / FadeOutSeconds;
+        _canvasGroup->SetAlpha(startAlpha * (1 - share));
+        const float scale = 1 + (FadeOutScale - 1) * share;
+        _panel->GetNode().GetTransform().SetLocalScale({scale, scale, 1});
+        co_await engine::NextFrame();
+    }
+    _canvasGroup->SetAlpha(0);
+    engine::SceneManager::Unload(*GetScene());
+}

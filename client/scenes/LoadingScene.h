@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class CanvasGroup;
+class Image;
+class Node;
+class RectTransform;
+class Scene;
+}  // namespace engine
+class Localized;
+
+// The loading screen, a scene of its own shared by everyone who waits for something: the
+// title art, a label and a progress bar, faded in by the first user and out once the last one
+// has let it go.
+class LoadingScene final : public engine::Component {
+public:
+    static constexpr const char* SceneName = "Loading";
+    static constexpr float FadeInSeconds = 0.5f;
+    static constexpr float FadeOutSeconds = 1;
+    static constexpr float FadeOutScale = 1.25f;
+    static constexpr float ProgressSmoothTime = 0.25f;
+
+    // Share of the bar to show, 0 to 1; none hides the bar.
+    static inline std::optional<float> Progress;
+    // Localisation key of the label.
+    static inline std::string MessageKey = "Loading";
+
+    static void Build(engine::Scene& scene);
+
+    // Takes a share of the screen, loading it when it is the first; ends once the screen is
+    // shown (or at once for a later user; with skipFade, as soon as the fade has begun).
+    static engine::Routine Show(bool skipFade);
+    static void Hide();
+    static void ResetCounter() { _showing = 0; }
+    static int Showing() { return _showing; }
+    static LoadingScene* Instance() { return _instance.Get(); }
+
+    // Scene settings.
+    struct Parts {
+        Localized* label = nullptr;
+        engine::CanvasGroup* canvasGroup = nullptr;
+        engine::Node* progressBg = nullptr;
+        engine::Image* progressFill = nullptr;
+        engine::RectTransform* panel = nullptr;
+    };
+    void SetParts(const Parts& parts);
+
+    float FillAmount() const;
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine FadeIn();
+    engine::Routine FadeOut();
+
+    static inline int _showing = 0;
+    static inline engine::Handle<LoadingScene> _instance;
+
+    engine::Handle<Localized> _label;
+    engine::Handle<engine::CanvasGroup> _canvasGroup;
+    engine::Handle<engine::Node> _progressBg;
+    engine::Handle<engine::Image> _progressFill;
+    engine::Handle<engine::RectTransform> _panel;
+    float _progressVelocity = 0;
+    std::string _shownKey;
+    bool _fadingOut = false;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+
+#include "client/ui/Localized.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Node.h"
+#include "engine/core/Routine.h"
+#include "engine/core/RoutineHandle.h"
+#include "engine/core/Subscription.h"
+#include "engine/ui/Button.h"
+
+namespace engine {
+class Scene;
+}
+
+// The matchmaking wait, a scene that replaces all others: waiting music, the countdown of the
+// server's estimate and a cancel button, until the server names the user's game.
+class WaitingScene final : public engine::Component {
+public:
+    static constexpr const char* SceneName = "Waiting";
+
+    static void Build(engine::Scene& scene);
+
+    // Loads the waiting scene alone, counting down from the estimate in seconds.
+    static void Show(int estimateValue);
+    // The music the scene plays while it waits; none waits in silence.
+    static void SetMusic(std::shared_ptr<const engine::AudioClip> clip) {
+        _waitingMusic = std::move(clip);
+    }
+
+    // Scene settings: the countdown label with its panel, the cancel button and the music's
+    // source.
+    struct Parts {
+        Localized* estimateText = nullptr;
+        engine::Node* estimatePanel = nullptr;
+        engine::Button* cancelButton = nullptr;
+        engine::AudioSource* music = nullptr;
+    };
+    void SetParts(const Parts& parts);
+
+    void OnCancelButtonClick();
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    void OnGameChanged();
+    engine::Routine EnterBattle();
+
+    static inline float _estimateValue = 0;
+    static inline std::shared_ptr<const engine::AudioClip> _waitingMusic;
+
+    engine::Handle<Localized> _esimateText;
+    engine::Handle<engine::Node> _estimatePanel;
+    engine::Handle<engine::Button> _cancelButton;
+    engine::Handle<engine::AudioSource> _music;
+    engine::Subscription _cancelClicked;
+    engine::Subscription _gameChanged;
+    engine::RoutineHandle _enterBattle;
+};

@@ -1,0 +1,217 @@
+#include "client/scenes/WaitingScene.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "client/data/DataBase.h"
+#include "client/net/ClientConfigurator.h"
+#include "client/net/LPClient.h"
+#include "client/scenes/GameLoadingScreen.h"
+#include "client/scenes/LoadingScene.h"
+#include "client/scenes/MessageScreen.h"
+#include "engine/core/Time.h"
+#include "tests/client/net/FakeGameServer.h"
+#include "tests/client/ui/DialogFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::shared_ptr<const engine::AudioClip> Clip(std::string name, double seconds) {
+    return engine::AudioClip::Create(
+        std::move(name), std::vector<float>(static_cast<size_t>(seconds * 8000)), 1, 8000);
+}
+
+bool Loaded(const char* scene) {
+    return engine::SceneManager::GetSceneByName(scene) != nullptr;
+}
+
+// The waiting scene as the looking-for-game notification opens it, with the scenes of the
+// battle loading that follows, a waiting music and an opponent-found sound.
+class WaitingSceneTest : public DialogFixture {
+protected:
+    WaitingSceneTest() {
+        engine::SceneManager::Register(LoadingScene::SceneName, LoadingScene::Build);
+        engine::SceneManager::Register(GameLoadingScreen::SceneName, GameLoadingScreen::Build);
+        engine::SceneManager::Register(WaitingScene::SceneName, WaitingScene::Build);
+        MessageScreen::Register();
+        SoundController::Create({{SoundKey::OpponentFound, {opponentFound}}},
+                                GameAudioMixer::Create());
+        WaitingScene::SetMusic(waitingMusic);
+    }
+    ~WaitingSceneTest() override {
+        WaitingScene::SetMusic(nullptr);
+        engine::Time::SetTimeScale(1);
+        LPClient::Disconnect();
+        Loop().RunFrame();
+    }
+
+    // Opens the scene and runs the frames of its load.
+    void Open(int estimate) {
+        WaitingScene::Show(estimate);
+        Loop().RunFrames(2);
+        ASSERT_NE(Screen(), nullptr);
+    }
+
+    static WaitingScene* Screen() { return engine::SceneManager::FindObjectOfType<WaitingScene>(); }
+
+    // A part of the scene's layout, shown or not.
+    static engine::Node& Part(std::string_view name) {
+        engine::Scene& scene = *engine::SceneManager::GetSceneByName(WaitingScene::SceneName);
+        for (size_t i = 0; i < scene.RootCount(); ++i) {
+            if (engine::Node* found = scene.Root(i)->FindInChildren(name)) return *found;
+        }
+        throw std::out_of_range(std::string(name));
+    }
+
+    static std::string Countdown() {
+        return Part("Estimate").FindChild("Text")->GetComponent<engine::Text>()->GetText();
+    }
+    static std::string CountdownOf(const char* time) {
+        return Locale::Format(Locale::Estimate_Time(), {std::string(time)});
+    }
+
+    static engine::AudioSource& Music() {
+        return *Screen()->GetNode().GetComponent<engine::AudioSource>();
+    }
+
+    bool OpponentFoundPlays() const {
+        for (auto* source :
+             SoundController::Instance().GetNode().GetComponents<engine::AudioSource>()) {
+            if (source->Clip() == opponentFound && source->IsPlaying()) return true;
+        }
+        return false;
+    }
+
+    // Runs frames a little apart in real time until the condition holds, for ten seconds at most.
+    bool RunUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Loop().RunFrame();
+            std::this_thread::sleep_for(200us);
+        }
+        return true;
+    }
+
+    void ExpectTheBattleLoadingFollows() {
+        EXPECT_FALSE(Music().IsPlaying());
+        EXPECT_TRUE(OpponentFoundPlays());
+        ASSERT_TRUE(RunUntil([] { return Loaded(GameLoadingScreen::SceneName); }));
+        ASSERT_TRUE(RunUntil([] { return !Loaded(WaitingScene::SceneName); }));
+        EXPECT_TRUE(Loaded(LoadingScene::SceneName));
+        // No server joins the game here, so the loading screen would stay up for the next test.
+        LoadingScene::Hide();
+    }
+
+    std::shared_ptr<const engine::AudioClip> waitingMusic = Clip("waiting", 2);
+    std::shared_ptr<const engine::AudioClip> opponentFound = Clip("opponent found", 1);
+};
+
+TEST_F(WaitingSceneTest, TheCountdownShowsTheEstimatePlusOneSecondInMinutesAndSeconds) {
+    struct Case {
+        int estimate;
+        const char* first;
+        // After one and a half seconds.
+        const char* later;
+    };
+    for (const Case& c : {Case{65, "01:06", "01:05"}, Case{30, "00:31", "00:30"},
+                          Case{1, "00:02", nullptr}, Case{3599, "60:00", "59:59"}}) {
+        SCOPED_TRACE(c.estimate);
+        Open(c.estimate);
+        EXPECT_EQ(Countdown(), CountdownOf(c.first));
+        EXPECT_TRUE(Part("Estimate").ActiveSelf());
+        EXPECT_TRUE(Part("Cancel").ActiveSelf());
+
+        // Real time counts: a slowed game does not slow the countdown.
+        engine::Time::SetTimeScale(0.25f);
+        Loop().RunFrames(90);
+        engine::Time::SetTimeScale(1);
+        if (c.later) {
+            EXPECT_EQ(Countdown(), CountdownOf(c.later));
+        } else {
+            EXPECT_FALSE(Part("Estimate").ActiveSelf()) << "run out";
+            EXPECT_FALSE(Part("Cancel").ActiveSelf()) << "run out";
+        }
+    }
+}
+
+TEST_F(WaitingSceneTest, NoEstimateShowsNeitherTheCountdownNorTheCancelButton) {
+    for (int estimate : {0, -5}) {
+        SCOPED_TRACE(estimate);
+        Open(estimate);
+        Loop().RunFrame();
+        EXPECT_FALSE(Part("Estimate").ActiveSelf());
+        EXPECT_FALSE(Part("Cancel").ActiveSelf());
+        EXPECT_TRUE(Music().IsPlaying());
+    }
+}
+
+TEST_F(WaitingSceneTest, CancelSendsOneRequestAndTheButtonTakesNoMorePresses) {
+    FakeGameServer server;
+    storage.settings->Set(ClientConfigurator::ServerUrlKey, server.BaseUrl());
+    LPClient::Connect(ClientConfigurator::Instance());
+    ASSERT_TRUE(RunUntil([&] { return !server.Requests("/packet").empty(); }));
+    // Long enough to outlast the real-time waits below, frame after frame.
+    Open(3600);
+    ASSERT_TRUE(RunUntil(AllPicturesLoaded));
+    Loop().RunFrames(2);
+
+    Click(Part("Cancel"));
+    EXPECT_FALSE(Part("Cancel").GetComponent<engine::Button>()->Interactable());
+    ASSERT_TRUE(RunUntil([&] { return !server.Received().empty(); }));
+    Click(Part("Cancel"));
+    Click(Part("Cancel"));
+    const size_t polls = server.Requests("/packet").size();
+    ASSERT_TRUE(RunUntil([&] { return server.Requests("/packet").size() >= polls + 3; }));
+
+    const auto received = server.Received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].request, "RequestCancelFindGame");
+    EXPECT_TRUE(Loaded(WaitingScene::SceneName)) << "the server's answer ends the wait";
+}
+
+TEST_F(WaitingSceneTest, TheWaitingMusicLoopsOnTheMusicGroupUntilAnOpponentIsFound) {
+    DataBase::SetUdb(std::make_unique<Udb>("player"));
+    Open(30);
+    EXPECT_TRUE(Music().IsPlaying());
+    EXPECT_TRUE(Music().Loop());
+    EXPECT_EQ(Music().Clip(), waitingMusic);
+    EXPECT_EQ(Music().OutputGroup(),
+              GameAudioMixer::Instance()->FindGroup(GameAudioMixer::MusicGroup));
+    Loop().RunFrames(30);
+    EXPECT_FALSE(Loaded(GameLoadingScreen::SceneName));
+
+    DataBase::Udb()->SetGameId("9b2f6c1e-0d4a-4f0e-8a55-3c7d2e1b9f60");
+    Loop().RunFrame();
+    // Told again while the battle loading starts: it starts once.
+    DataBase::Udb()->SetGameId("9b2f6c1e-0d4a-4f0e-8a55-3c7d2e1b9f60");
+    ExpectTheBattleLoadingFollows();
+    size_t battleLoadings = 0;
+    for (size_t i = 0; i < engine::SceneManager::SceneCount(); ++i)
+        battleLoadings +=
+            engine::SceneManager::GetSceneAt(i)->Name() == GameLoadingScreen::SceneName;
+    EXPECT_EQ(battleLoadings, 1u);
+}
+
+TEST_F(WaitingSceneTest, AUserAlreadyInAGameGoesStraightToTheBattleLoading) {
+    DataBase::SetUdb(std::make_unique<Udb>("player"));
+    DataBase::Udb()->SetGameId("9b2f6c1e-0d4a-4f0e-8a55-3c7d2e1b9f60");
+    Open(30);
+    ExpectTheBattleLoadingFollows();
+}
+
+TEST_F(WaitingSceneTest, ScreenshotOfTheWait) {
+    Open(65);
+    ASSERT_TRUE(RunUntil(AllPicturesLoaded));
+    Loop().RunFrames(2);
+    Screenshot("waiting");
+}
+
+}  // namespace

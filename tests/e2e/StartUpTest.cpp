@@ -1,0 +1,279 @@
+// The game and its server in one process over loopback HTTP, headless on the virtual clock:
+// from the first start to the lobby, the tutorial, the matchmaking wait and the battle loading
+// screen, and what the start does when the server is down or too new for the client.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/GameHost.h"
+#include "client/data/DataBase.h"
+#include "client/data/StringExtenstions.h"
+#include "client/net/ClientConfigurator.h"
+#include "client/net/LPClient.h"
+#include "client/scenes/LoadingScene.h"
+#include "client/scenes/MessageScreen.h"
+#include "client/scenes/MessageTemplates.h"
+#include "client/ui/Localized.h"
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/SyntheticInput.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/platform/Storage.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "server/core/IGameService.h"
+#include "server/core/Server.h"
+#include "server/core/ServiceContext.h"
+#include "server/core/Sessions.h"
+#include "server/game/GameService.h"
+#include "tests/engine/platform/TemporaryDirectory.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A loopback port that nothing listens on.
+uint16_t UnusedPort() {
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
+    close(s);
+    return ntohs(address.sin_port);
+}
+
+// A server newer than the client: every version check is answered NotSupported.
+class NewerServer final : public server::IGameService {
+public:
+    explicit NewerServer(const server::ServiceContext& context) : _context(context) {}
+
+    void OnRequest(const std::string& login, std::uint64_t, std::string_view requestName,
+                   std::string_view) override {
+        if (requestName == "RequestVersion")
+            _context.Notifications.Push(login, "NotificationVersion",
+                                        R"({"Status":1,"ApiVersion":16,"LDB":{}})");
+    }
+
+private:
+    server::ServiceContext _context;
+};
+
+class StartUpTest : public ::testing::Test {
+protected:
+    GameHost::Options Headless() const {
+        GameHost::Options options;
+        options.headless = true;
+        options.virtualClock = true;
+        options.dataDirectory = directory.Path();
+        return options;
+    }
+
+    void Start(const GameHost::Options& options) { host = std::make_unique<GameHost>(options); }
+
+    // Runs frames until done holds, for at most that much real time: the servers answer on
+    // threads of their own.
+    bool RunUntil(const std::function<bool()>& done, std::chrono::seconds limit = 30s) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            host->RunFrame();
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    static bool Loaded(const char* scene) {
+        return engine::SceneManager::GetSceneByName(scene) != nullptr;
+    }
+
+    // The loading screen's label as shown, empty while there is no loading screen.
+    static std::string LoadingLabel() {
+        engine::Node* canvas = engine::SceneManager::Find("Loading Canvas");
+        if (!canvas) return {};
+        return canvas->GetComponentInChildren<Localized>()->Text()->GetText();
+    }
+
+    // The lobby is up: loaded, the main scene gone and the loading screen let go.
+    static bool InLobby() {
+        return Loaded("Lobby") && !Loaded("Main") && LoadingScene::Showing() == 0;
+    }
+
+    static bool MessageShows(const std::string& textKey) {
+        return MessageScreen::Instance() && MessageScreen::TextKey == textKey;
+    }
+
+    static std::vector<std::string> Texts(const char* sceneName) {
+        std::vector<std::string> texts;
+        engine::Scene* scene = engine::SceneManager::GetSceneByName(sceneName);
+        for (size_t r = 0; scene && r < scene->RootCount(); ++r) {
+            for (const engine::Text* text : scene->Root(r)->GetComponentsInChildren<engine::Text>())
+                texts.push_back(text->GetText());
+        }
+        return texts;
+    }
+
+    static void Click(engine::Node& node) {
+        const auto corners = node.GetComponent<engine::RectTransform>()->GetWorldCorners();
+        const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+        const auto* canvas = node.GetComponentInParent<engine::Canvas>();
+        const engine::Camera* camera = canvas ? canvas->EventCamera() : nullptr;
+        const engine::Vector3 screen = camera ? camera->WorldToScreenPoint(centre) : centre;
+        engine::SyntheticInput(engine::InputSystem::Current()).Click({screen.x, screen.y});
+    }
+
+    TemporaryDirectory directory;
+    std::unique_ptr<GameHost> host;
+};
+
+TEST_F(StartUpTest, AServerThatIsDownIsRetriedUntilItComesUp) {
+    const uint16_t port = UnusedPort();
+    engine::SettingsStore(directory.Path())
+        .Set(ClientConfigurator::ServerUrlKey, "http://127.0.0.1:" + std::to_string(port));
+    // Run first in the process; once any server has answered, the message says the
+    // connection was lost instead.
+    const char* message = LPClient::WasConnected() ? "Connection_Lost" : "Cannot_Connect_To_Server";
+    Start(Headless());
+    ASSERT_TRUE(RunUntil([&] { return MessageShows(message); }));
+    // The game starts again and again meanwhile, the message shown again each time.
+    std::vector<double> starts;
+    engine::Handle<engine::Scene> main;
+    ASSERT_TRUE(RunUntil([&] {
+        engine::Scene* now = engine::SceneManager::GetSceneByName("Main");
+        if (now && !main) starts.push_back(engine::Time::TimeSinceStart());
+        main = now;
+        return starts.size() == 3 && MessageShows(message);
+    }));
+    // Each start shows the message for the restart delay once its connection has failed.
+    EXPECT_GE(starts[2] - starts[1], MessageTemplates::NetworkErrorRestartDelay);
+    EXPECT_LT(starts[2] - starts[1], 3 * MessageTemplates::NetworkErrorRestartDelay);
+
+    server::ServerSettings settings;
+    settings.Port = port;
+    settings.DataDirectory = directory.Path() / "server";
+    server::GameSettings game;
+    game.TutorialCompleted = true;
+    server::Server up(settings, server::GameService::Factory(game));
+    ASSERT_TRUE(RunUntil(InLobby));
+    EXPECT_FALSE(MessageScreen::Instance());
+}
+
+TEST_F(StartUpTest, AFirstStartRegistersKeepsThePasswordProtectedAndStartsTheTutorial) {
+    Start(Headless());
+    ASSERT_TRUE(RunUntil([] { return LoadingLabel() == "Starting the tutorial..."; }));
+
+    const std::string login = engine::Storage::Settings().GetString("Auth:Login", "");
+    const std::string password = engine::Storage::Credentials().Get("Auth:Password").value_or("");
+    EXPECT_FALSE(login.empty());
+    ASSERT_FALSE(password.empty());
+    EXPECT_FALSE(engine::Storage::Settings().Contains("Auth:Password"));
+    std::ifstream file(directory.Path() / engine::SettingsStore::FileName);
+    const std::string settings{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(settings.find(password), std::string::npos) << "the password is in the settings";
+    EXPECT_FALSE(DataBase::Ldb().Hash.empty());
+    EXPECT_EQ(DataBase::Udb()->PlayerId, login);
+
+    // The server starts the tutorial battle; the battle loading screen joins it.
+    ASSERT_TRUE(RunUntil([] { return !DataBase::Gdb().States.empty(); }));
+    EXPECT_FALSE(IsEmptyGuid(DataBase::Udb()->GameId()));
+    EXPECT_EQ(DataBase::Gdb().States.front().State.GameId, DataBase::Udb()->GameId());
+    // With no battle scene yet, the loading screen stays rather than leave the screen empty.
+    host->Run(120);
+    EXPECT_TRUE(LoadingScene::Instance());
+    EXPECT_EQ(LoadingLabel(), "Starting the tutorial...");
+    EXPECT_FALSE(Loaded("Main"));
+}
+
+TEST_F(StartUpTest, AReturningPlayerReachesTheLobbyWithTheServersValuesAndCanFindAGame) {
+    GameHost::Options options = Headless();
+    options.localGame.TutorialCompleted = true;
+    // The bot joins at once.
+    options.localGame.Battles.Estimate = 1s;
+    options.localGame.Battles.BotJoinDelay = 0ms;
+    Start(options);
+    ASSERT_TRUE(RunUntil(InLobby));
+    const auto texts = Texts("Lobby");
+    EXPECT_NE(std::find(texts.begin(), texts.end(), std::to_string(DataBase::Udb()->Coins())),
+              texts.end())
+        << "the header does not show the coins";
+    // The loading screen fades out, then goes.
+    ASSERT_TRUE(RunUntil([] { return !Loaded("Loading"); }));
+
+    engine::Node* fight = engine::SceneManager::Find("Fight");
+    ASSERT_TRUE(fight);
+    Click(*fight);
+    ASSERT_TRUE(RunUntil([] { return Loaded("Waiting"); }));
+    EXPECT_FALSE(Loaded("Lobby"));
+
+    ASSERT_TRUE(RunUntil([] { return !DataBase::Gdb().States.empty(); }));
+    EXPECT_TRUE(Loaded("GameLoading"));
+    EXPECT_EQ(DataBase::Gdb().States.front().State.GameId, DataBase::Udb()->GameId());
+}
+
+TEST_F(StartUpTest, TheNextRunOfTheGameOnTheSameDataSignsInAndReachesTheLobbyAgain) {
+    GameHost::Options options = Headless();
+    options.localGame.TutorialCompleted = true;
+    Start(options);
+    ASSERT_TRUE(RunUntil(InLobby));
+    const std::string login = DataBase::Udb()->PlayerId;
+    // The new run numbers its requests from 1 again, below what the server has processed.
+    host.reset();
+    Start(options);
+    ASSERT_TRUE(RunUntil(InLobby, 10s));
+    EXPECT_EQ(DataBase::Udb()->PlayerId, login);
+}
+
+TEST_F(StartUpTest, CancellingTheSearchStartsTheMainSceneAgain) {
+    GameHost::Options options = Headless();
+    options.localGame.TutorialCompleted = true;
+    options.localGame.Battles.Estimate = 60s;
+    Start(options);
+    ASSERT_TRUE(RunUntil([] { return InLobby() && !Loaded("Loading"); }));
+    Click(*engine::SceneManager::Find("Fight"));
+    ASSERT_TRUE(RunUntil([] { return Loaded("Waiting"); }));
+    host->Run(2);
+    const auto waiting = Texts("Waiting");
+    EXPECT_TRUE(std::any_of(waiting.begin(), waiting.end(), [](const std::string& text) {
+        return text.find("01:0") != text.npos;
+    })) << "the server's estimate of a minute is not shown";
+    engine::Node* cancel = engine::SceneManager::Find("Cancel");
+    ASSERT_TRUE(cancel);
+    Click(*cancel);
+    ASSERT_TRUE(RunUntil([] { return Loaded("Main") && !Loaded("Waiting"); }));
+    ASSERT_TRUE(RunUntil(InLobby));
+}
+
+TEST_F(StartUpTest, AServerNewerThanTheClientAsksForAnUpdate) {
+    server::ServerSettings settings;
+    settings.DataDirectory = directory.Path() / "server";
+    server::Server newer(settings, [](const server::ServiceContext& context) {
+        return std::make_unique<NewerServer>(context);
+    });
+    GameHost::Options options = Headless();
+    options.serverUrl = newer.BaseUrl();
+    Start(options);
+    ASSERT_TRUE(RunUntil([] { return MessageShows("Update_Required"); }));
+    host->Run(60);
+    EXPECT_TRUE(MessageShows("Update_Required"));
+    EXPECT_FALSE(Loaded("Lobby"));
+    EXPECT_FALSE(DataBase::Udb());
+}
+
+}  // namespace
