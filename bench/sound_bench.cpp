@@ -1,14 +1,19 @@
-// How long making the game's sounds and music from their recipes takes as the game loads: the
-// whole library on every core, and every recipe one after another on one.
+// How long making the game's sounds and music from their recipes takes: the short sounds on every
+// core as the game loads, every music at once on the asset workers as scenes ask for them, and
+// every recipe one after another on one core.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "FigureReporter.h"
+#include "client/assets/ResourceNames.h"
 #include "client/sound/SoundLibrary.h"
 #include "engine/audio/Synthesizer.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/VirtualClock.h"
 
 namespace {
 
@@ -17,6 +22,22 @@ void LoadSoundLibrary(benchmark::State& state) {
     for (auto _ : state) {
         SoundLibrary library = SoundLibrary::Load(store);
         benchmark::DoNotOptimize(library);
+    }
+}
+
+void RenderEveryMusic(benchmark::State& state) {
+    // Music requests count frames.
+    engine::Runtime runtime(std::make_unique<engine::VirtualClock>(0.1));
+    engine::AssetStore store(engine::AssetStore::DefaultRoot(), 1);
+    std::vector<std::string> names{std::string(ResourceNames::WaitingMusic)};
+    for (Camp camp : ResourceNames::MusicCamps)
+        names.push_back(ResourceNames::CampMusic(camp));
+    for (auto _ : state) {
+        std::vector<engine::AssetRequest<SoundLibrary::ClipPointer>> requests;
+        for (const std::string& name : names)
+            requests.push_back(SoundLibrary::RenderMusic(name, store));
+        for (auto& request : requests)
+            benchmark::DoNotOptimize(request.Wait());
     }
 }
 
@@ -44,6 +65,7 @@ void RenderEveryRecipeOnOneCore(benchmark::State& state) {
 }
 
 BENCHMARK(LoadSoundLibrary)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RenderEveryMusic)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(RenderEveryRecipeOnOneCore)->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -52,6 +74,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     FigureReporter reporter;
     reporter.Add("LoadSoundLibrary/real_time", {"sound_library_load_ms", "ms", ""});
+    reporter.Add("RenderEveryMusic/real_time", {"music_render_ms", "ms", ""});
     reporter.Add("RenderEveryRecipeOnOneCore", {"sound_render_one_core_ms", "ms", ""});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

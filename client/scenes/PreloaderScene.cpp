@@ -1,9 +1,6 @@
 #include "client/scenes/PreloaderScene.h"
 
-#include <utility>
-
 #include "client/scenes/LoadingScene.h"
-#include "client/scenes/WaitingScene.h"
 #include "client/sound/SoundController.h"
 #include "client/sound/SoundLibrary.h"
 #include "engine/core/Node.h"
@@ -26,8 +23,6 @@ engine::Routine PreloaderScene::Show(float progressScale) {
 }
 
 void PreloaderScene::Start() {
-    SoundLibrary library = SoundLibrary::Load();
-    WaitingScene::SetMusic(std::move(library.WaitingMusic));
-    SoundController::Create(std::move(library.Sounds));
+    SoundController::Create(SoundLibrary::Load().Sounds);
     engine::SceneManager::Unload(*GetScene());
 }

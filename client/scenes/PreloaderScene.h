@@ -7,7 +7,7 @@ namespace engine {
 class Scene;
 }
 
-// The first load of the process: makes the game's sounds and music, starts the one sound
+// The first load of the process: makes the game's short sounds, starts the one sound
 // controller with them, and unloads itself.
 class PreloaderScene final : public engine::Component {
 public:

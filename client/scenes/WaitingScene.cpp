@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "client/assets/ResourceNames.h"
 #include "client/data/DataBase.h"
 #include "client/data/StringExtenstions.h"
 #include "client/data/UdbMonitor.h"
@@ -15,6 +16,7 @@
 #include "client/scenes/TransformMe.h"
 #include "client/sound/GameAudioMixer.h"
 #include "client/sound/SoundController.h"
+#include "client/sound/SoundLibrary.h"
 #include "client/ui/AutoButton.h"
 #include "client/ui/ButtonArt.h"
 #include "client/ui/LootSprite.h"
@@ -141,7 +143,6 @@ void WaitingScene::Build(engine::Scene& scene) {
 
     Node& root = scene.AddRoot("Waiting");
     auto& music = root.AddComponent<engine::AudioSource>();
-    music.SetClip(_waitingMusic);
     music.SetLoop(true);
     music.SetOutputGroup(GameAudioMixer::Instance()->FindGroup(GameAudioMixer::MusicGroup));
     root.AddComponent<WaitingScene>().SetParts(
@@ -170,7 +171,7 @@ void WaitingScene::OnCancelButtonClick() {
 
 void WaitingScene::OnEnable() {
     // Before the handler, which stops it at once when the game is already known.
-    if (_music) _music->Play();
+    _playMusic = StartRoutine(PlayMusic());
     _gameChanged = UdbMonitor::GameChanged.Subscribe([this] { OnGameChanged(); });
     OnGameChanged();
 }
@@ -197,7 +198,17 @@ void WaitingScene::OnGameChanged() {
     _enterBattle = StartRoutine(EnterBattle());
 }
 
+engine::Routine WaitingScene::PlayMusic() {
+    engine::AssetRequest<SoundLibrary::ClipPointer> music =
+        SoundLibrary::RenderMusic(ResourceNames::WaitingMusic);
+    co_await music;
+    if (!_music) co_return;
+    _music->SetClip(music.Result());
+    _music->Play();
+}
+
 engine::Routine WaitingScene::EnterBattle() {
+    StopRoutine(_playMusic);
     if (_music) _music->Stop();
     SoundController::Instance().Play(SoundKey::OpponentFound, 0);
     co_await GameLoadingScreen::Show();

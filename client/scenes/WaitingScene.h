@@ -1,9 +1,6 @@
 #pragma once
 
-#include <memory>
-
 #include "client/ui/Localized.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -27,11 +24,6 @@ public:
 
     // Loads the waiting scene alone, counting down from the estimate in seconds.
     static void Show(int estimateValue);
-    // The music the scene plays while it waits; none waits in silence.
-    static void SetMusic(std::shared_ptr<const engine::AudioClip> clip) {
-        _waitingMusic = std::move(clip);
-    }
-
     // Scene settings: the countdown label with its panel, the cancel button and the music's
     // source.
     struct Parts {
@@ -51,10 +43,11 @@ protected:
 
 private:
     void OnGameChanged();
+    // Starts the music once it is rendered.
+    engine::Routine PlayMusic();
     engine::Routine EnterBattle();
 
     static inline float _estimateValue = 0;
-    static inline std::shared_ptr<const engine::AudioClip> _waitingMusic;
 
     engine::Handle<Localized> _esimateText;
     engine::Handle<engine::Node> _estimatePanel;
@@ -62,5 +55,6 @@ private:
     engine::Handle<engine::AudioSource> _music;
     engine::Subscription _cancelClicked;
     engine::Subscription _gameChanged;
+    engine::RoutineHandle _playMusic;
     engine::RoutineHandle _enterBattle;
 };

@@ -5,28 +5,30 @@
 #include <string_view>
 #include <vector>
 
-#include "client/sound/LevelMusic.h"
 #include "client/sound/Sound.h"
+#include "engine/assets/AssetRequest.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundRecipe.h"
 
-// The game's sounds and music, made by the synthesizer from the recipes among the assets as
-// the game loads: the variants of every sound key, numbered from 1 ("sounds/Coin_1",
-// "sounds/Coin_2", ...), each camp's battle music ("music/Forest") and the waiting music.
+// The game's sounds and music, made by the synthesizer from the recipes among the assets: the
+// variants of every sound key, numbered from 1 ("sounds/Coin_1", "sounds/Coin_2", ...), as the
+// game loads, and a music ("music/Forest", "music/Waiting") when a scene asks for it.
 struct SoundLibrary {
+    using ClipPointer = std::shared_ptr<const engine::AudioClip>;
+
     // dBFS over the loudest 100 ms: every short sound is as loud as the others, music quieter.
     static constexpr float SoundLoudness = -17;
     static constexpr float MusicLoudness = -26;
 
     // Only the keys that have variants; a recipe that is missing or broken is logged and left out.
     std::vector<Sound> Sounds;
-    // Every camp, with an empty list where its music is missing.
-    std::vector<LevelMusic> Music;
-    std::shared_ptr<const engine::AudioClip> WaitingMusic;
 
-    // Renders everything before it returns, on every core.
+    // Renders every short sound before it returns, on every core.
     static SoundLibrary Load(engine::AssetStore& store = engine::AssetStore::Current());
+    // Renders the music on a worker thread; none, logged, when its recipe is missing or broken.
+    static engine::AssetRequest<ClipPointer> RenderMusic(
+        std::string_view name, engine::AssetStore& store = engine::AssetStore::Current());
     // The recipe of an asset such as "sounds/Coin_1" or "music/Forest", at the loudness of its
     // kind; none, logged, when it is missing or broken.
     static std::optional<engine::SoundRecipe> LoadRecipe(engine::AssetStore& store,

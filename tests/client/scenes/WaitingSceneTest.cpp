@@ -9,12 +9,14 @@
 #include <thread>
 #include <vector>
 
+#include "client/assets/ResourceNames.h"
 #include "client/data/DataBase.h"
 #include "client/net/ClientConfigurator.h"
 #include "client/net/LPClient.h"
 #include "client/scenes/GameLoadingScreen.h"
 #include "client/scenes/LoadingScene.h"
 #include "client/scenes/MessageScreen.h"
+#include "client/sound/SoundLibrary.h"
 #include "engine/core/Time.h"
 #include "tests/client/net/FakeGameServer.h"
 #include "tests/client/ui/DialogFixture.h"
@@ -43,10 +45,8 @@ protected:
         MessageScreen::Register();
         SoundController::Create({{SoundKey::OpponentFound, {opponentFound}}},
                                 GameAudioMixer::Create());
-        WaitingScene::SetMusic(waitingMusic);
     }
     ~WaitingSceneTest() override {
-        WaitingScene::SetMusic(nullptr);
         engine::Time::SetTimeScale(1);
         LPClient::Disconnect();
         Loop().RunFrame();
@@ -89,15 +89,26 @@ protected:
         return false;
     }
 
-    // Runs frames a little apart in real time until the condition holds, for ten seconds at most.
+    // Runs frames a little apart in real time until the condition holds, for 30 seconds at most.
     bool RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             Loop().RunFrame();
             std::this_thread::sleep_for(200us);
         }
         return true;
+    }
+
+    // Runs frames until the music the scene asked for has surely been rendered: its job started
+    // no later than the one here, and is given twice as long.
+    void RunWhileTheMusicRenders() {
+        const auto start = std::chrono::steady_clock::now();
+        auto music = SoundLibrary::RenderMusic(ResourceNames::WaitingMusic);
+        ASSERT_TRUE(RunUntil([&] { return !music.keepWaiting(); }));
+        const auto rendered = std::chrono::steady_clock::now();
+        const auto end = rendered + (rendered - start);
+        RunUntil([&] { return std::chrono::steady_clock::now() > end; });
     }
 
     void ExpectTheBattleLoadingFollows() {
@@ -110,7 +121,6 @@ protected:
         LoadingScene::Hide();
     }
 
-    std::shared_ptr<const engine::AudioClip> waitingMusic = Clip("waiting", 2);
     std::shared_ptr<const engine::AudioClip> opponentFound = Clip("opponent found", 1);
 };
 
@@ -149,7 +159,7 @@ TEST_F(WaitingSceneTest, NoEstimateShowsNeitherTheCountdownNorTheCancelButton) {
         Loop().RunFrame();
         EXPECT_FALSE(Part("Estimate").ActiveSelf());
         EXPECT_FALSE(Part("Cancel").ActiveSelf());
-        EXPECT_TRUE(Music().IsPlaying());
+        EXPECT_TRUE(RunUntil([] { return Music().IsPlaying(); }));
     }
 }
 
@@ -180,9 +190,10 @@ TEST_F(WaitingSceneTest, CancelSendsOneRequestAndTheButtonTakesNoMorePresses) {
 TEST_F(WaitingSceneTest, TheWaitingMusicLoopsOnTheMusicGroupUntilAnOpponentIsFound) {
     DataBase::SetUdb(std::make_unique<Udb>("player"));
     Open(30);
-    EXPECT_TRUE(Music().IsPlaying());
+    ASSERT_TRUE(RunUntil([] { return Music().IsPlaying(); })) << "rendered in the background";
     EXPECT_TRUE(Music().Loop());
-    EXPECT_EQ(Music().Clip(), waitingMusic);
+    ASSERT_TRUE(Music().Clip());
+    EXPECT_EQ(Music().Clip()->Name(), "music/Waiting");
     EXPECT_EQ(Music().OutputGroup(),
               GameAudioMixer::Instance()->FindGroup(GameAudioMixer::MusicGroup));
     Loop().RunFrames(30);
@@ -205,6 +216,30 @@ TEST_F(WaitingSceneTest, AUserAlreadyInAGameGoesStraightToTheBattleLoading) {
     DataBase::Udb()->SetGameId("9b2f6c1e-0d4a-4f0e-8a55-3c7d2e1b9f60");
     Open(30);
     ExpectTheBattleLoadingFollows();
+}
+
+TEST_F(WaitingSceneTest, TheMusicRenderedAfterTheOpponentIsFoundStaysSilent) {
+    DataBase::SetUdb(std::make_unique<Udb>("player"));
+    DataBase::Udb()->SetGameId("9b2f6c1e-0d4a-4f0e-8a55-3c7d2e1b9f60");
+    // A still game clock holds the battle loading's fade, and with it the waiting scene.
+    engine::Time::SetTimeScale(0);
+    Open(30);
+    RunWhileTheMusicRenders();
+    ASSERT_TRUE(Loaded(WaitingScene::SceneName));
+    EXPECT_FALSE(Music().IsPlaying());
+    engine::Time::SetTimeScale(1);
+    ASSERT_TRUE(RunUntil([] { return !Loaded(WaitingScene::SceneName); }));
+    LoadingScene::Hide();
+}
+
+TEST_F(WaitingSceneTest, ASceneClosedBeforeItsMusicIsRenderedGoesQuietly) {
+    Open(30);
+    engine::SceneManager::Unload(WaitingScene::SceneName);
+    Loop().RunFrame();
+    ASSERT_FALSE(Loaded(WaitingScene::SceneName));
+    RunWhileTheMusicRenders();
+    Open(30);
+    EXPECT_TRUE(RunUntil([] { return Music().IsPlaying(); }));
 }
 
 TEST_F(WaitingSceneTest, ScreenshotOfTheWait) {

@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "client/assets/ResourceNames.h"
 #include "engine/audio/Synthesizer.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/VirtualClock.h"
 #include "engine/platform/LogCapture.h"
 #include "tests/engine/platform/TemporaryDirectory.h"
 
@@ -42,20 +45,31 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// The game's own sounds and music, made once from the assets for all the tests here.
+// The game's own sounds and music, made once from the assets for all the tests here: each
+// camp's music, then the waiting music.
 class SoundLibraryTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        // Music requests count frames.
+        runtime = std::make_unique<engine::Runtime>(std::make_unique<engine::VirtualClock>(0.1));
         store = std::make_unique<engine::AssetStore>(engine::AssetStore::DefaultRoot(), 1);
         engine::LogCapture log;
+        std::vector<engine::AssetRequest<SoundLibrary::ClipPointer>> requests;
+        for (Camp camp : ResourceNames::MusicCamps)
+            requests.push_back(SoundLibrary::RenderMusic(ResourceNames::CampMusic(camp), *store));
+        requests.push_back(SoundLibrary::RenderMusic(ResourceNames::WaitingMusic, *store));
         library = std::make_unique<SoundLibrary>(SoundLibrary::Load(*store));
+        for (auto& request : requests)
+            music.push_back(request.Wait());
         for (const auto& line : log.Lines()) {
             if (line.level >= engine::Log::Level::Warning) warnings.push_back(line.text);
         }
     }
     static void TearDownTestSuite() {
         library.reset();
+        music.clear();
         store.reset();
+        runtime.reset();
     }
 
     // Checks what every clip must be, and returns its recipe.
@@ -82,8 +96,10 @@ protected:
         return *recipe;
     }
 
+    static inline std::unique_ptr<engine::Runtime> runtime;
     static inline std::unique_ptr<engine::AssetStore> store;
     static inline std::unique_ptr<SoundLibrary> library;
+    static inline std::vector<std::shared_ptr<const AudioClip>> music;
     static inline std::vector<std::string> warnings;
 };
 
@@ -98,16 +114,13 @@ TEST_F(SoundLibraryTest, HasVariantsOfEveryKeyAndEveryCampsMusic) {
             EXPECT_TRUE(clip) << "key " << key;
     }
 
-    const std::vector<Camp> camps{Camp::Northerners, Camp::Forest, Camp::Boneyard, Camp::Arena,
-                                  Camp::Tutorial};
-    ASSERT_EQ(library->Music.size(), camps.size());
-    for (size_t i = 0; i < camps.size(); ++i) {
-        EXPECT_EQ(library->Music[i].CampType, camps[i]);
-        ASSERT_EQ(library->Music[i].Music.size(), 1u) << "camp " << i;
+    const std::vector<std::string> names{"music/Northerners", "music/Forest",   "music/Boneyard",
+                                         "music/Arena",       "music/Tutorial", "music/Waiting"};
+    ASSERT_EQ(music.size(), names.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        ASSERT_TRUE(music[i]) << names[i];
+        EXPECT_EQ(music[i]->Name(), names[i]);
     }
-    EXPECT_EQ(library->Music[1].Music[0]->Name(), "music/Forest");
-    ASSERT_TRUE(library->WaitingMusic);
-    EXPECT_EQ(library->WaitingMusic->Name(), "music/Waiting");
 }
 
 TEST_F(SoundLibraryTest, ShortSoundsAreShortCleanAndEquallyLoud) {
@@ -128,17 +141,11 @@ TEST_F(SoundLibraryTest, ShortSoundsAreShortCleanAndEquallyLoud) {
     for (double level : loudness)
         EXPECT_NEAR(level, median, 3);
 
-    std::vector<std::shared_ptr<const AudioClip>> music{library->WaitingMusic};
-    for (const LevelMusic& camp : library->Music)
-        music.push_back(camp.Music.at(0));
     for (const auto& clip : music)
         EXPECT_LT(Loudness(clip->Samples()), median - 6) << clip->Name() << " is too loud";
 }
 
 TEST_F(SoundLibraryTest, MusicLoopsRoundWithoutASeam) {
-    std::vector<std::shared_ptr<const AudioClip>> music{library->WaitingMusic};
-    for (const LevelMusic& camp : library->Music)
-        music.push_back(camp.Music.at(0));
     for (const auto& clip : music) {
         EXPECT_TRUE(ExpectClean(*clip).loop) << clip->Name();
         EXPECT_GE(clip->Length(), 8) << clip->Name();
@@ -169,10 +176,13 @@ TEST(SoundLibraryLoadTest, LeavesOutRecipesThatAreMissingOrBroken) {
     TemporaryDirectory::WriteBytes(assets.Path() / "sounds/Coin_5.json", good);
     TemporaryDirectory::WriteBytes(assets.Path() / "sounds/GotMana_1.json", R"({"length": )");
     TemporaryDirectory::WriteBytes(assets.Path() / "music/Forest.json", good);
+    TemporaryDirectory::WriteBytes(assets.Path() / "music/Arena.json", R"({"length": -1})");
 
+    engine::Runtime runtime(std::make_unique<engine::VirtualClock>(0.1));
     engine::AssetStore store(assets.Path(), 1);
     engine::LogCapture log;
     const SoundLibrary library = SoundLibrary::Load(store);
+    EXPECT_EQ(log.Count("music/"), 0) << "the music waits until it is asked for";
 
     ASSERT_EQ(library.Sounds.size(), 1u);
     EXPECT_EQ(library.Sounds[0].Key, SoundKey::Coin);
@@ -182,10 +192,12 @@ TEST(SoundLibraryLoadTest, LeavesOutRecipesThatAreMissingOrBroken) {
     EXPECT_EQ(log.Count("sounds/Coin_2: unknown wave \"sin\""), 1);
     EXPECT_EQ(log.Count("Cannot read the sound sounds/GotMana_1"), 1);
 
-    ASSERT_EQ(library.Music.size(), 5u);
-    for (const LevelMusic& camp : library.Music)
-        EXPECT_EQ(camp.Music.size(), camp.CampType == Camp::Forest ? 1u : 0u);
-    EXPECT_FALSE(library.WaitingMusic);
+    const auto forest = SoundLibrary::RenderMusic("music/Forest", store).Wait();
+    ASSERT_TRUE(forest);
+    EXPECT_EQ(forest->Name(), "music/Forest");
+    EXPECT_FALSE(SoundLibrary::RenderMusic("music/Arena", store).Wait());
+    EXPECT_EQ(log.Count("Cannot make the sound music/Arena"), 1);
+    EXPECT_FALSE(SoundLibrary::RenderMusic("music/Waiting", store).Wait());
     EXPECT_EQ(log.Count("Waiting"), 1);
 }
 
