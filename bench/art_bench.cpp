@@ -2,6 +2,8 @@
 // catalogue, rasterizing every picture, frame and part, and packing them into the atlas.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -10,6 +12,8 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/VirtualClock.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureAtlas.h"
 
 namespace {
@@ -37,7 +41,28 @@ void LoadAllArt(benchmark::State& state) {
     if (art.empty()) state.SkipWithError("no art found");
     state.counters["pieces"] = static_cast<double>(art.size());
     state.counters["failed"] = static_cast<double>(failed);
-    state.counters["pages"] = static_cast<double>(store->Atlas().PageCount());
+    // A page's memory is taken by the rows that pictures were copied into.
+    const engine::TextureAtlas& atlas = store->Atlas();
+    std::map<const engine::Texture*, int> rows;
+    for (const LoadedArt& piece : art) {
+        std::vector<engine::AssetStore::SpritePointer> sprites = piece.frames;
+        sprites.push_back(piece.sprite);
+        for (const auto& sprite : sprites) {
+            if (sprite && sprite->texture) {
+                int& used = rows[sprite->texture.get()];
+                used = std::max(used, sprite->position.y + sprite->TrimmedSize().y);
+            }
+        }
+    }
+    double pageBytes = 0, usedBytes = 0;
+    for (size_t index = 0; index < atlas.PageCount(); ++index) {
+        const engine::Texture& page = *atlas.Page(index);
+        pageBytes += 4.0 * page.Width() * page.Height();
+        usedBytes += 4.0 * page.Width() * rows[&page];
+    }
+    state.counters["pages"] = static_cast<double>(atlas.PageCount());
+    state.counters["atlas_MB"] = pageBytes / 1e6;
+    state.counters["used_MB"] = usedBytes / 1e6;
 }
 
 BENCHMARK(LoadAllArt)->Unit(benchmark::kMillisecond)->UseRealTime();

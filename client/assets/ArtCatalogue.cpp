@@ -89,16 +89,16 @@ public:
         return std::move(art);
     }
 
+    // Why a picture that did not come out did not.
+    std::string Failed(const std::string& name) const {
+        return name + (Exists(Svg(name)) ? ".svg does not draw" : ".svg is missing");
+    }
+
 private:
     fs::path Svg(const std::string& name) const { return _store.Root() / (name + ".svg"); }
 
     void AddPicture(PendingArt& pending, const std::string& name) const {
         pending.pictures.emplace_back(name, _store.LoadSpriteAsync(name));
-    }
-
-    // Why a picture that did not come out did not.
-    std::string Failed(const std::string& name) const {
-        return name + (Exists(Svg(name)) ? ".svg does not draw" : ".svg is missing");
     }
 
     // Reads the data file with `read`; the reason it could not, or empty.
@@ -151,23 +151,39 @@ LoadedArt ArtCatalogue::Load(const CatalogueEntry& entry) const {
 }
 
 std::vector<LoadedArt> ArtCatalogue::LoadAll() const {
-    // The workers rasterize the entries ahead side by side while this thread packs what is
-    // done, in order; only so many are ahead at once, so their pixels never all wait at once.
-    constexpr size_t Ahead = 32;
-    std::vector<const CatalogueEntry*> entries;
-    for (const Section& section : _sections) {
-        for (const CatalogueEntry& entry : section.entries)
-            entries.push_back(&entry);
-    }
+    // Everything starts at once: each folder's single pictures as one load, drawn side by side
+    // and packed together on the workers, and each frame sequence as a load of its own. Only
+    // the pages they fill come back to this thread, in order.
     const Loader loader(_store);
-    std::deque<PendingArt> pending;
+    const auto single = [](const CatalogueEntry& entry) {
+        return entry.kind != CatalogueEntry::Frames;
+    };
+    std::vector<engine::AssetRequest<AssetStore::Frames>> pictures;
+    std::vector<std::deque<PendingArt>> sequences(_sections.size());
+    for (size_t i = 0; i < _sections.size(); ++i) {
+        std::vector<std::string> names;
+        for (const CatalogueEntry& entry : _sections[i].entries) {
+            if (single(entry)) {
+                names.push_back(entry.name);
+            } else {
+                sequences[i].push_back(loader.Start(entry));
+            }
+        }
+        pictures.push_back(_store.LoadSpritesAsync(names));
+    }
     std::vector<LoadedArt> all;
-    all.reserve(entries.size());
-    for (size_t next = 0; all.size() < entries.size();) {
-        for (; next < entries.size() && pending.size() < Ahead; ++next)
-            pending.push_back(loader.Start(*entries[next]));
-        all.push_back(loader.Finish(pending.front()));
-        pending.pop_front();
+    for (size_t i = 0; i < _sections.size(); ++i) {
+        const AssetStore::Frames& sprites = pictures[i].Wait();
+        auto sprite = sprites.begin();
+        for (const CatalogueEntry& entry : _sections[i].entries) {
+            if (single(entry)) {
+                all.push_back({entry, *sprite, {}, *sprite ? "" : loader.Failed(entry.name)});
+                ++sprite;
+            } else {
+                all.push_back(loader.Finish(sequences[i].front()));
+                sequences[i].pop_front();
+            }
+        }
     }
     return all;
 }

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <initializer_list>
 #include <memory>
+#include <numeric>
+#include <unordered_map>
 
 #include "engine/assets/AssetWorkers.h"
 #include "engine/audio/AudioClip.h"
@@ -57,11 +59,32 @@ std::optional<std::string> ReadFile(const std::optional<fs::path>& path) {
     return std::nullopt;
 }
 
-SvgRasterizer::Surface Draw(const std::string& text, float scale, const fs::path& path) {
+// A picture drawn on a worker, with the region of its pixels that shows, ready to pack.
+struct Drawing {
+    SvgRasterizer::Part part;
+    TextureAtlas::Region shown;
+};
+
+Drawing Draw(std::string_view text, float scale, SvgRasterizer::Extent extent, std::string& error) {
+    Drawing drawing{SvgRasterizer::RasterizePart(text, scale, extent, error), {}};
+    if (drawing.part.pixels) drawing.shown = TextureAtlas::Showing(drawing.part.pixels.get());
+    return drawing;
+}
+
+// A single picture drawn whole: most fill their canvas, so finding where one shows would cost
+// more than it saves. Nothing, logged, when it cannot be drawn.
+Drawing DrawText(std::string_view text, float scale, const fs::path& file) {
     std::string error;
-    auto pixels = SvgRasterizer::Rasterize(text, scale, error);
-    if (!pixels) Log::Warning("Cannot draw " + path.string() + ": " + error);
-    return pixels;
+    Drawing drawing = Draw(text, scale, SvgRasterizer::Extent::Whole, error);
+    if (!drawing.part.pixels) Log::Warning("Cannot draw " + file.string() + ": " + error);
+    return drawing;
+}
+
+TextureAtlas::Picture PictureOf(std::string name, const Drawing& drawing, float scale) {
+    return {std::move(name),  drawing.part.pixels.get(),
+            {0.5f, 0.5f},     AssetStore::PixelsPerUnit * scale,
+            drawing.shown,    drawing.part.offset,
+            drawing.part.size};
 }
 
 template <typename T>
@@ -126,6 +149,11 @@ AssetRequest<AssetStore::SpritePointer> AssetStore::LoadSpriteAsync(std::string_
     return RunOnWorker<SpritePointer>(PrepareSprite(name));
 }
 
+AssetRequest<AssetStore::Frames> AssetStore::LoadSpritesAsync(
+    const std::vector<std::string>& names) {
+    return RunOnWorker<Frames>(PrepareSprites(names));
+}
+
 AssetRequest<AssetStore::Frames> AssetStore::LoadFramesAsync(std::string_view name,
                                                              const FrameSequence& sequence) {
     return RunOnWorker<Frames>(PrepareFrames(name, sequence));
@@ -144,11 +172,51 @@ std::function<AssetRequest<AssetStore::SpritePointer>::Finish()> AssetStore::Pre
     return [file = Resolve(_root, name, {".svg"}), name = std::string(name), scale = _scale,
             atlas = _atlas] {
         const auto text = ReadFile(file);
-        const SvgRasterizer::Surface pixels = text ? Draw(*text, scale, *file) : nullptr;
-        const auto shown = pixels ? TextureAtlas::Showing(pixels.get()) : TextureAtlas::Region{};
-        return [pixels, shown, name, scale, atlas]() -> SpritePointer {
-            if (!pixels) return nullptr;
-            return atlas->Add({name, pixels.get(), {0.5f, 0.5f}, PixelsPerUnit * scale, shown});
+        const Drawing drawing = text ? DrawText(*text, scale, *file) : Drawing{};
+        return [drawing, name, scale, atlas]() -> SpritePointer {
+            if (!drawing.part.pixels) return nullptr;
+            return atlas->Add(PictureOf(name, drawing, scale));
+        };
+    };
+}
+
+std::function<AssetRequest<AssetStore::Frames>::Finish()> AssetStore::PrepareSprites(
+    const std::vector<std::string>& names) const {
+    std::vector<std::optional<fs::path>> files;
+    for (const std::string& name : names)
+        files.push_back(Resolve(_root, name, {".svg"}));
+    return [files, names, scale = _scale, atlas = _atlas] {
+        // The largest are drawn first, so that none is left to hold up the end.
+        std::vector<std::optional<std::string>> texts;
+        for (const auto& file : files)
+            texts.push_back(ReadFile(file));
+        const auto area = [&](size_t i) {
+            const auto size = texts[i] ? SvgRasterizer::Size(*texts[i]) : std::nullopt;
+            return size ? size->x * size->y : 0.f;
+        };
+        std::vector<size_t> order(names.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return area(a) > area(b); });
+        std::vector<Drawing> drawings(names.size());
+        AssetWorkers::Shared().ParallelFor(names.size(), [&](size_t k) {
+            const size_t i = order[k];
+            if (texts[i]) drawings[i] = DrawText(*texts[i], scale, *files[i]);
+        });
+        std::vector<TextureAtlas::Picture> pictures;
+        std::vector<size_t> drawn;
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (!drawings[i].part.pixels) continue;
+            pictures.push_back(PictureOf(names[i], drawings[i], scale));
+            drawn.push_back(i);
+        }
+        auto apart = std::make_shared<TextureAtlas::Apart>(atlas->PackApart(pictures));
+        return [apart, drawn, count = names.size(), atlas] {
+            const auto packed = atlas->Adopt(std::move(*apart));
+            Frames sprites(count);
+            for (size_t k = 0; k < drawn.size(); ++k)
+                sprites[drawn[k]] = packed[k];
+            return sprites;
         };
     };
 }
@@ -157,44 +225,67 @@ std::function<AssetRequest<AssetStore::Frames>::Finish()> AssetStore::PrepareFra
     std::string_view name, const FrameSequence& sequence) const {
     return [file = Resolve(_root, name, {".svg"}), name = std::string(name), sequence,
             scale = _scale, atlas = _atlas] {
-        std::vector<SvgRasterizer::Surface> frames;
-        std::vector<TextureAtlas::Region> shown;
+        // Frame i shows the drawing of frame drawnAs[i]: frames whose text comes out the same
+        // are drawn once and share their place in the atlas.
+        std::vector<Drawing> drawings;
+        std::vector<size_t> drawnAs;
         if (const auto text = ReadFile(file)) {
-            // Frames are drawn side by side; once one fails the rest are skipped.
             const auto count = static_cast<size_t>(std::max(0, sequence.count));
-            frames.resize(count);
-            shown.resize(count);
-            std::vector<std::string> errors(count);
-            std::atomic<bool> failed = false;
-            AssetWorkers::Shared().ParallelFor(count, [&](size_t i) {
-                if (failed) return;
-                const auto filled =
+            std::vector<std::string> texts(count);
+            std::vector<size_t> distinct;
+            std::unordered_map<std::string_view, size_t> firstWith;
+            for (size_t i = 0; i < count; ++i) {
+                texts[i] =
                     SvgRasterizer::Fill(*text, sequence.FrameParameters(static_cast<int>(i)));
-                frames[i] = SvgRasterizer::Rasterize(filled, scale, errors[i]);
-                if (!frames[i]) {
-                    failed = true;
-                    return;
-                }
-                shown[i] = TextureAtlas::Showing(frames[i].get());
-            });
+                const auto [first, added] = firstWith.try_emplace(texts[i], distinct.size());
+                if (added) distinct.push_back(i);
+                drawnAs.push_back(first->second);
+            }
+            // Frames are drawn side by side; once one fails the rest are skipped. The first
+            // shows whether finding where each shows pays: only when it fills a small part of
+            // its canvas, as the rough drawing costs about as much as reading the picture.
+            drawings.resize(distinct.size());
+            std::vector<std::string> errors(distinct.size());
+            std::atomic<bool> failed = false;
+            auto extent = SvgRasterizer::Extent::Shown;
+            const auto draw = [&](size_t k) {
+                if (failed) return;
+                drawings[k] = Draw(texts[distinct[k]], scale, extent, errors[k]);
+                if (!drawings[k].part.pixels) failed = true;
+            };
+            if (!distinct.empty()) {
+                draw(0);
+                const SDL_Surface* first = drawings[0].part.pixels.get();
+                const Vector2Int size = drawings[0].part.size;
+                if (first && first->w * first->h * 4 > size.x * size.y)
+                    extent = SvgRasterizer::Extent::Whole;
+            }
+            AssetWorkers::Shared().ParallelFor(
+                distinct.size() - std::min<size_t>(distinct.size(), 1),
+                [&](size_t k) { draw(k + 1); });
             if (failed) {
                 const auto error = std::find_if(errors.begin(), errors.end(),
                                                 [](const auto& e) { return !e.empty(); });
                 Log::Warning("Cannot draw " + file->string() + ": " + *error);
-                frames.clear();
+                drawings.clear();
+                drawnAs.clear();
             }
         }
-        return [frames, shown, name, scale, atlas] {
-            std::vector<TextureAtlas::Picture> pictures;
-            for (size_t i = 0; i < frames.size(); ++i) {
-                pictures.push_back({name + "#" + std::to_string(i),
-                                    frames[i].get(),
-                                    {0.5f, 0.5f},
-                                    PixelsPerUnit * scale,
-                                    shown[i]});
+        // Packed here into pages of their own, the frames leave the main thread only the
+        // pages to take in.
+        std::vector<TextureAtlas::Picture> pictures;
+        for (const Drawing& drawing : drawings)
+            pictures.push_back(PictureOf(name, drawing, scale));
+        auto apart = std::make_shared<TextureAtlas::Apart>(atlas->PackApart(pictures));
+        return [apart, drawnAs, name, atlas] {
+            const auto packed = atlas->Adopt(std::move(*apart));
+            Frames frames;
+            for (size_t i = 0; i < drawnAs.size(); ++i) {
+                auto frame = std::make_shared<Sprite>(*packed[drawnAs[i]]);
+                frame->name = name + "#" + std::to_string(i);
+                frames.push_back(std::move(frame));
             }
-            const auto packed = atlas->Pack(pictures);
-            return Frames(packed.begin(), packed.end());
+            return frames;
         };
     };
 }

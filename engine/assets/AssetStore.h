@@ -57,6 +57,9 @@ public:
     ClipPointer LoadClip(std::string_view name);
 
     AssetRequest<SpritePointer> LoadSpriteAsync(std::string_view name);
+    // The sprites of many names, in their order, null where one fails: drawn side by side and
+    // packed together into pages of their own on the workers, for loading much art at once.
+    AssetRequest<Frames> LoadSpritesAsync(const std::vector<std::string>& names);
     AssetRequest<Frames> LoadFramesAsync(std::string_view name, const FrameSequence& sequence);
     AssetRequest<std::optional<std::string>> LoadDataAsync(std::string_view name);
     AssetRequest<ClipPointer> LoadClipAsync(std::string_view name);
@@ -64,6 +67,8 @@ public:
 private:
     // The prepare step of each kind: it may run on any thread and returns the finishing step.
     std::function<AssetRequest<SpritePointer>::Finish()> PrepareSprite(std::string_view name) const;
+    std::function<AssetRequest<Frames>::Finish()> PrepareSprites(
+        const std::vector<std::string>& names) const;
     std::function<AssetRequest<Frames>::Finish()> PrepareFrames(
         std::string_view name, const FrameSequence& sequence) const;
     std::function<AssetRequest<std::optional<std::string>>::Finish()> PrepareData(

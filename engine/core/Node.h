@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -90,6 +91,13 @@ private:
     friend class Runtime;
 
     Component& AttachComponent(std::unique_ptr<Component> component);
+    // The component as a T, or null. One of exactly that class is told by its type alone,
+    // before the walk through the bases that dynamic_cast takes: lookups run every frame.
+    template <typename T>
+    static T* As(Component* component) {
+        if (&typeid(*component) == &typeid(T)) return static_cast<T*>(component);
+        return dynamic_cast<T*>(component);
+    }
     std::vector<Handle<Node>> ChildHandles() const;
     std::vector<Handle<Component>> ComponentHandles() const;
     // The list that owns this node: its parent's children or its scene's roots.
@@ -123,7 +131,7 @@ T& Node::AddComponent(Args&&... args) {
 template <typename T>
 T* Node::GetComponent() const {
     for (const auto& component : _components) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->_destroyed) {
+        if (auto* typed = As<T>(component.get()); typed && !component->_destroyed) {
             return typed;
         }
     }
@@ -134,7 +142,7 @@ template <typename T>
 std::vector<T*> Node::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : _components) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->_destroyed) {
+        if (auto* typed = As<T>(component.get()); typed && !component->_destroyed) {
             found.push_back(typed);
         }
     }
@@ -145,7 +153,7 @@ template <typename T, typename Visit>
 void Node::ForEachComponent(Visit visit) const {
     for (size_t i = 0; i < _components.size(); ++i) {
         Component* component = _components[i].get();
-        if (auto* typed = dynamic_cast<T*>(component); typed && !component->_destroyed)
+        if (auto* typed = As<T>(component); typed && !component->_destroyed)
             visit(*typed);
     }
 }

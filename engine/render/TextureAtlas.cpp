@@ -3,9 +3,16 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <numeric>
 #include <stdexcept>
+#include <utility>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -35,12 +42,54 @@ std::shared_ptr<Sprite> Cut(const TextureAtlas::Picture& picture,
                             const TextureAtlas::Region& kept) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = picture.name;
-    sprite->size = {picture.pixels->w, picture.pixels->h};
+    sprite->size = picture.size.value_or(Vector2Int{picture.pixels->w, picture.pixels->h});
     sprite->pivot = picture.pivot;
     sprite->pixelsPerUnit = picture.pixelsPerUnit;
-    sprite->trimTopLeft = {kept.x, kept.y};
-    sprite->trimBottomRight = sprite->size - Vector2Int{kept.x + kept.width, kept.y + kept.height};
+    sprite->trimTopLeft = picture.offset + Vector2Int{kept.x, kept.y};
+    sprite->trimBottomRight =
+        sprite->size - sprite->trimTopLeft - Vector2Int{kept.width, kept.height};
     return sprite;
+}
+
+// Copies the kept part of the picture to `corner` of the page, in the page's ARGB order.
+void CopyIn(const TextureAtlas::Picture& picture, const TextureAtlas::Region& kept,
+            SDL_Surface* target, Vector2Int corner) {
+    SDL_Surface* source = picture.pixels;
+    if (source->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        for (int y = 0; y < kept.height; ++y) {
+            std::memcpy(Row(target, corner.y + y) + corner.x, Row(source, kept.y + y) + kept.x,
+                        static_cast<size_t>(kept.width) * 4);
+        }
+    } else if (source->format->format == SDL_PIXELFORMAT_ABGR8888) {
+        // The rasterizer's own order: red and blue trade places on the way in.
+        for (int y = 0; y < kept.height; ++y) {
+            const uint32_t* from = Row(source, kept.y + y) + kept.x;
+            uint32_t* to = Row(target, corner.y + y) + corner.x;
+            for (int x = 0; x < kept.width; ++x) {
+                const uint32_t pixel = from[x];
+                to[x] = (pixel & 0xFF00FF00u) | ((pixel & 0xFFu) << 16) | ((pixel >> 16) & 0xFFu);
+            }
+        }
+    } else {
+        // Copied as they are, alpha included, not blended onto the empty page.
+        SDL_Rect region{kept.x, kept.y, kept.width, kept.height};
+        SDL_Rect at{corner.x, corner.y, kept.width, kept.height};
+        SDL_BlendMode mode;
+        SDL_GetSurfaceBlendMode(source, &mode);
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(source, &region, target, &at);
+        SDL_SetSurfaceBlendMode(source, mode);
+    }
+}
+
+// The order to pack pictures in for tight shelves: tallest first.
+std::vector<size_t> TallestFirst(const std::vector<TextureAtlas::Picture>& pictures) {
+    std::vector<size_t> order(pictures.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return Kept(pictures[a]).height > Kept(pictures[b]).height;
+    });
+    return order;
 }
 
 }  // namespace
@@ -51,7 +100,9 @@ TextureAtlas::TextureAtlas(std::string name, Vector2Int pageSize, int padding)
 TextureAtlas::~TextureAtlas() = default;
 
 TextureAtlas::Region TextureAtlas::Showing(const SDL_Surface* pixels) {
-    if (pixels->format->format != SDL_PIXELFORMAT_ARGB8888) return {0, 0, pixels->w, pixels->h};
+    const uint32_t format = pixels->format->format;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888)
+        return {0, 0, pixels->w, pixels->h};
     const auto shows = [](uint32_t pixel) { return pixel >> 24 != 0; };
     const auto clearRow = [&](int y) {
         return std::none_of(Row(pixels, y), Row(pixels, y) + pixels->w, shows);
@@ -74,15 +125,87 @@ TextureAtlas::Region TextureAtlas::Showing(const SDL_Surface* pixels) {
 }
 
 std::vector<std::shared_ptr<Sprite>> TextureAtlas::Pack(const std::vector<Picture>& pictures) {
-    std::vector<size_t> order(pictures.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return Kept(pictures[a]).height > Kept(pictures[b]).height;
-    });
     std::vector<std::shared_ptr<Sprite>> sprites(pictures.size());
-    for (size_t index : order)
+    for (size_t index : TallestFirst(pictures))
         sprites[index] = Add(pictures[index]);
     return sprites;
+}
+
+TextureAtlas::Apart TextureAtlas::PackApart(const std::vector<Picture>& pictures) const {
+    // Every picture is given its place first, so that each page is made to the size it fills;
+    // of a few page widths, the one that needs the fewest pages, with the least room left
+    // empty, is taken.
+    struct Spot {
+        size_t page;
+        Vector2Int corner;
+    };
+    struct Layout {
+        std::vector<std::optional<Spot>> spots;
+        std::vector<Vector2Int> filled;
+        int64_t area = 0;
+    };
+    const std::vector<size_t> order = TallestFirst(pictures);
+    const auto lay = [&](int width) {
+        Layout layout{std::vector<std::optional<Spot>>(pictures.size()), {}, 0};
+        std::vector<ShelfPacker> packers;
+        for (size_t index : order) {
+            const Region kept = Kept(pictures[index]);
+            if (kept.width == 0) continue;
+            const Vector2Int room{kept.width + _padding, kept.height + _padding};
+            for (size_t page = 0; page <= packers.size() && !layout.spots[index]; ++page) {
+                if (page == packers.size()) {
+                    packers.emplace_back(std::max(width, room.x), std::max(_pageSize.y, room.y));
+                    layout.filled.emplace_back(0, 0);
+                }
+                if (const auto corner = packers[page].Insert(room.x, room.y)) {
+                    layout.spots[index] = Spot{page, *corner};
+                    Vector2Int& filled = layout.filled[page];
+                    filled = {std::max(filled.x, corner->x + room.x),
+                              std::max(filled.y, corner->y + room.y)};
+                }
+            }
+        }
+        for (const Vector2Int& filled : layout.filled)
+            layout.area += static_cast<int64_t>(filled.x) * filled.y;
+        return layout;
+    };
+    Layout best = lay(_pageSize.x);
+    for (int halves = 1; halves <= 3; ++halves) {
+        Layout layout = lay(_pageSize.x >> halves);
+        if (std::pair(layout.filled.size(), layout.area) < std::pair(best.filled.size(), best.area))
+            best = std::move(layout);
+    }
+    const auto& spots = best.spots;
+    const auto& filled = best.filled;
+    Apart apart;
+    // Sides of a power of two, as the atlas's own pages have, so that texture coordinates
+    // fall on texels exactly; the rows left over cost no memory until written.
+    const auto wide = [](int length) {
+        return static_cast<int>(std::bit_ceil(static_cast<unsigned>(length)));
+    };
+    for (const Vector2Int& size : filled) {
+        apart.pages.push_back(
+            NewPage({wide(size.x), wide(size.y)},
+                    _name + " " + (pictures.empty() ? "" : pictures.front().name)));
+    }
+    for (size_t index = 0; index < pictures.size(); ++index) {
+        const Picture& picture = pictures[index];
+        const Region kept = Kept(picture);
+        auto sprite = Cut(picture, kept);
+        if (const auto& spot = spots[index]) {
+            CopyIn(picture, kept, apart.pages[spot->page]->Pixels(), spot->corner);
+            sprite->texture = apart.pages[spot->page];
+            sprite->position = spot->corner;
+        }
+        apart.sprites.push_back(std::move(sprite));
+    }
+    return apart;
+}
+
+std::vector<std::shared_ptr<Sprite>> TextureAtlas::Adopt(Apart apart) {
+    for (auto& page : apart.pages)
+        _pages.push_back({std::move(page), std::nullopt});
+    return std::move(apart.sprites);
 }
 
 std::shared_ptr<Sprite> TextureAtlas::Add(const Picture& picture) {
@@ -103,33 +226,19 @@ std::shared_ptr<Sprite> TextureAtlas::AddToOpenPages(const Picture& picture) {
 
 void TextureAtlas::ClearPage(size_t index) {
     Sheet& page = _pages.at(index);
-    page.packer.Clear();
     SDL_Surface* pixels = page.texture->Pixels();
+    page.packer.emplace(pixels->w, pixels->h);
     SDL_FillRect(pixels, nullptr, 0);
     page.texture->Changed(0, 0, pixels->w, pixels->h);
 }
 
 std::shared_ptr<Sprite> TextureAtlas::Place(Sheet& page, const Picture& picture,
                                             const Region& kept) {
-    const auto corner = page.packer.Insert(kept.width + _padding, kept.height + _padding);
+    const auto corner = page.packer
+                            ? page.packer->Insert(kept.width + _padding, kept.height + _padding)
+                            : std::nullopt;
     if (!corner) return nullptr;
-    SDL_Surface* source = picture.pixels;
-    SDL_Surface* target = page.texture->Pixels();
-    if (source->format->format == SDL_PIXELFORMAT_ARGB8888) {
-        for (int y = 0; y < kept.height; ++y) {
-            std::memcpy(Row(target, corner->y + y) + corner->x, Row(source, kept.y + y) + kept.x,
-                        static_cast<size_t>(kept.width) * 4);
-        }
-    } else {
-        // Copied as they are, alpha included, not blended onto the empty page.
-        SDL_Rect region{kept.x, kept.y, kept.width, kept.height};
-        SDL_Rect at{corner->x, corner->y, kept.width, kept.height};
-        SDL_BlendMode mode;
-        SDL_GetSurfaceBlendMode(source, &mode);
-        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(source, &region, target, &at);
-        SDL_SetSurfaceBlendMode(source, mode);
-    }
+    CopyIn(picture, kept, page.texture->Pixels(), *corner);
     page.texture->Changed(corner->x, corner->y, kept.width, kept.height);
 
     auto sprite = Cut(picture, kept);
@@ -138,12 +247,25 @@ std::shared_ptr<Sprite> TextureAtlas::Place(Sheet& page, const Picture& picture,
     return sprite;
 }
 
+std::shared_ptr<Texture> TextureAtlas::NewPage(Vector2Int size, const std::string& name) const {
+    auto texture = std::make_shared<Texture>(size.x, size.y, name);
+#ifdef __linux__
+    // In large pages, pictures copied in take a fault per 2 MB rather than one per 4 KB.
+    SDL_Surface* pixels = texture->Pixels();
+    const auto start = reinterpret_cast<uintptr_t>(pixels->pixels);
+    const uintptr_t large = 2 << 20;
+    const uintptr_t from = (start + large - 1) & ~(large - 1);
+    const uintptr_t to = (start + static_cast<uintptr_t>(pixels->pitch) * pixels->h) & ~(large - 1);
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#endif
+    return texture;
+}
+
 void TextureAtlas::OpenPage(Vector2Int forPicture) {
     const Vector2Int size{std::max(_pageSize.x, forPicture.x + _padding),
                           std::max(_pageSize.y, forPicture.y + _padding)};
-    auto texture =
-        std::make_shared<Texture>(size.x, size.y, _name + " " + std::to_string(_pages.size()));
-    _pages.push_back({std::move(texture), ShelfPacker(size.x, size.y)});
+    _pages.push_back(
+        {NewPage(size, _name + " " + std::to_string(_pages.size())), ShelfPacker(size.x, size.y)});
 }
 
 }  // namespace engine

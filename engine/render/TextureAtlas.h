@@ -37,17 +37,33 @@ public:
         // The only part to pack, the rest being clear (see Showing): all of it when unset. An
         // empty one gives an empty sprite, which takes no room.
         std::optional<Region> shown = std::nullopt;
+        // When the pixels are only a part of the picture: where their top left lies in it, and
+        // the whole picture's size.
+        Vector2Int offset{0, 0};
+        std::optional<Vector2Int> size = std::nullopt;
     };
 
-    // The smallest region around the pixels with any alpha, of an ARGB picture; empty when none
-    // has. Any other picture is taken as showing all over.
+    // The smallest region around the pixels with any alpha, of a 32-bit ARGB or ABGR picture;
+    // empty when none has. Any other picture is taken as showing all over.
     static Region Showing(const SDL_Surface* pixels);
 
     explicit TextureAtlas(std::string name, Vector2Int pageSize = {2048, 2048}, int padding = 1);
     ~TextureAtlas();
 
+    // Pages packed apart from any atlas, each sized to what it holds (its sides rounded up to a
+    // power of two), with the sprites cut from them in the order of their pictures.
+    struct Apart {
+        std::vector<std::shared_ptr<Texture>> pages;
+        std::vector<std::shared_ptr<Sprite>> sprites;
+    };
+
     // Packs the pictures tallest first, for tight shelves; the sprites come in the given order.
     std::vector<std::shared_ptr<Sprite>> Pack(const std::vector<Picture>& pictures);
+    // Packs like Pack, but into new pages of their own, touching nothing of the atlas: safe on
+    // any thread, so that a load packs on its worker and the main thread only adopts them.
+    Apart PackApart(const std::vector<Picture>& pictures) const;
+    // Takes the pages in as its own, full: later pictures go to other pages.
+    std::vector<std::shared_ptr<Sprite>> Adopt(Apart apart);
     // Copies the picture into the first page with room, opening a page when none has any.
     std::shared_ptr<Sprite> Add(const Picture& picture);
     // Like Add, but only into the pages already open; null when none has room.
@@ -61,10 +77,12 @@ public:
 private:
     struct Sheet {
         std::shared_ptr<Texture> texture;
-        ShelfPacker packer;
+        // None for a full page.
+        std::optional<ShelfPacker> packer;
     };
 
     std::shared_ptr<Sprite> Place(Sheet& page, const Picture& picture, const Region& kept);
+    std::shared_ptr<Texture> NewPage(Vector2Int size, const std::string& name) const;
     void OpenPage(Vector2Int forPicture);
 
     std::string _name;

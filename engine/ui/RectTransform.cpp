@@ -77,9 +77,17 @@ void RectTransform::SetOffsetMax(Vector2 value) {
 }
 
 Rect RectTransform::ParentRect() const {
-    const Node* parent = GetNode().Parent();
-    const RectTransform* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    const RectTransform* parentRect = ParentRectTransform();
     return parentRect ? parentRect->GetRect() : Rect{};
+}
+
+const RectTransform* RectTransform::ParentRectTransform() const {
+    const Node* parent = GetNode().Parent();
+    if (parent != _parentSeen || !_parentRect) {
+        _parentSeen = parent;
+        _parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    }
+    return _parentRect.Get();
 }
 
 Rect RectTransform::GetRect() const {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/render/Rect.h"
@@ -53,6 +54,9 @@ protected:
 
 private:
     Rect ParentRect() const;
+    // The parent's rectangle component, looked up again only when the parent changed or the
+    // one found is gone: layouts ask for it all the way up the tree every frame.
+    const RectTransform* ParentRectTransform() const;
     // Takes a move made through the transform since the last layout into the anchored position.
     void AdoptTransformMove();
 
@@ -63,6 +67,8 @@ private:
     Vector2 _anchoredPosition;
     bool _placed = false;
     Vector2 _placedPosition;
+    mutable const Node* _parentSeen = nullptr;
+    mutable Handle<RectTransform> _parentRect;
 };
 
 }  // namespace engine

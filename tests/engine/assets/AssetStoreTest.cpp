@@ -166,6 +166,21 @@ TEST_F(AssetStoreTest, FrameSequenceShearsTheArtAndFillsPerFrameParameters) {
     EXPECT_EQ(PixelOf(*frames[1], 42, 12), (Color32{0, 0, 255}));
 }
 
+TEST_F(AssetStoreTest, FramesThatComeOutTheSameShareOnePlaceAndKeepTheirNames) {
+    engine::FrameSequence blinking;
+    blinking.count = 3;
+    blinking.parameters = {{{"color", "#ff0000"}}, {{"color", "#0000ff"}}, {{"color", "#ff0000"}}};
+    const auto frames = store.LoadFrames("test/arrow", blinking);
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(PixelOf(*frames[0], 32, 12), (Color32{255, 0, 0}));
+    EXPECT_EQ(PixelOf(*frames[1], 32, 12), (Color32{0, 0, 255}));
+    EXPECT_EQ(PixelOf(*frames[2], 32, 12), (Color32{255, 0, 0}));
+    EXPECT_EQ(frames[2]->position, frames[0]->position);
+    EXPECT_NE(frames[1]->position, frames[0]->position);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(frames[i]->name, "test/arrow#" + std::to_string(i));
+}
+
 TEST_F(AssetStoreTest, DataAndSoundsLoadByName) {
     EXPECT_EQ(store.LoadData("test/record"), "{\"Name\": \"square\", \"Frames\": 3}\n");
     EXPECT_EQ(store.LoadData("test/record.json"), store.LoadData("test/record"));
@@ -215,7 +230,11 @@ TEST_F(AssetStoreTest, AsyncLoadsCompleteInALaterFrame) {
     EXPECT_GE(FramesUntilDone(store.LoadFramesAsync("test/arrow", turns), frames), 1);
     ASSERT_TRUE(frames);
     EXPECT_EQ(frames->size(), 8u);
-    EXPECT_EQ(store.Atlas().PageCount(), 1u);
+    // The frames come on a page of their own, made on the worker to the size they fill.
+    ASSERT_EQ(store.Atlas().PageCount(), 2u);
+    for (const auto& frame : *frames)
+        EXPECT_EQ(frame->texture, store.Atlas().Page(1));
+    EXPECT_LT(store.Atlas().Page(1)->Width() * store.Atlas().Page(1)->Height(), 8 * 65 * 65);
 
     std::optional<AssetStore::SpritePointer> missing;
     EXPECT_GE(FramesUntilDone(store.LoadSpriteAsync("test/missing"), missing), 1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <vector>
 
 #include "engine/render/TextureAtlas.h"
@@ -139,4 +141,70 @@ TEST(TextureAtlasTest, TrimmedPictureCopiesOnlyItsShownPartAndRefusesOneOutsideI
     EXPECT_THROW(atlas.Add({"outside", pixels, {}, 100, engine::TextureAtlas::Region{6, 0, 5, 1}}),
                  std::invalid_argument);
     SDL_FreeSurface(pixels);
+}
+
+TEST(TextureAtlasTest, PartOfAPictureKeepsTheWholeSizeAndTrimsToWhereItLies) {
+    engine::TextureAtlas atlas("Part", {32, 32});
+    // A 4 × 2 part, clear in its first column, of a 20 × 10 picture, lying at (5, 6) in it.
+    SDL_Surface* part = SolidSurface(4, 2, {10, 20, 30, 40});
+    const SDL_Rect clear{0, 0, 1, 2};
+    SDL_FillRect(part, &clear, 0);
+    const auto sprite = atlas.Add({"part",
+                                   part,
+                                   {},
+                                   100,
+                                   engine::TextureAtlas::Showing(part),
+                                   {5, 6},
+                                   engine::Vector2Int{20, 10}});
+    EXPECT_EQ(sprite->size, engine::Vector2Int(20, 10));
+    EXPECT_EQ(sprite->trimTopLeft, engine::Vector2Int(6, 6));
+    EXPECT_EQ(sprite->trimBottomRight, engine::Vector2Int(11, 2));
+    EXPECT_EQ(PixelAt(*sprite->texture, sprite->position.x, sprite->position.y),
+              Color32(10, 20, 30, 40));
+    SDL_FreeSurface(part);
+}
+
+TEST(TextureAtlasTest, PicturesPackedApartComeOnPagesSizedToWhatTheyFillAndAdoptedPagesTakeNoMore) {
+    engine::TextureAtlas atlas("Apart", {64, 64});
+    std::vector<SDL_Surface*> surfaces;
+    std::vector<engine::TextureAtlas::Picture> pictures;
+    // Red and blue trade places on the way in from the rasterizer's order.
+    SDL_Surface* abgr = SDL_CreateRGBSurfaceWithFormat(0, 6, 5, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_FillRect(abgr, nullptr, SDL_MapRGBA(abgr->format, 200, 100, 50, 250));
+    surfaces.push_back(abgr);
+    pictures.push_back({"abgr", abgr});
+    for (int i = 0; i < 12; ++i) {
+        surfaces.push_back(SolidSurface(5 + i, 3 + i % 4, {static_cast<uint8_t>(i), 9, 9}));
+        pictures.push_back({"p" + std::to_string(i), surfaces.back()});
+    }
+    const engine::TextureAtlas::Apart apart = atlas.PackApart(pictures);
+    EXPECT_EQ(atlas.PageCount(), 0u) << "packing apart leaves the atlas as it was";
+    ASSERT_EQ(apart.pages.size(), 1u);
+    ASSERT_EQ(apart.sprites.size(), pictures.size());
+    int right = 0, bottom = 0;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const engine::Sprite& sprite = *apart.sprites[i];
+        EXPECT_EQ(sprite.texture, apart.pages[0]);
+        EXPECT_EQ(sprite.name, pictures[i].name);
+        right = std::max(right, sprite.position.x + sprite.size.x + 1);
+        bottom = std::max(bottom, sprite.position.y + sprite.size.y + 1);
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(Overlap(sprite, *apart.sprites[j])) << i << " and " << j;
+    }
+    // Of a power of two, as the atlas's own pages, for exact texture coordinates.
+    EXPECT_EQ(apart.pages[0]->Width(),
+              static_cast<int>(std::bit_ceil(static_cast<unsigned>(right))));
+    EXPECT_EQ(apart.pages[0]->Height(),
+              static_cast<int>(std::bit_ceil(static_cast<unsigned>(bottom))));
+    EXPECT_EQ(PixelAt(*apart.pages[0], apart.sprites[0]->position.x, apart.sprites[0]->position.y),
+              Color32(200, 100, 50, 250));
+
+    const auto adopted = atlas.Adopt(apart);
+    EXPECT_EQ(adopted, apart.sprites);
+    ASSERT_EQ(atlas.PageCount(), 1u);
+    EXPECT_EQ(atlas.AddToOpenPages({"more", surfaces[1]}), nullptr);
+    EXPECT_NE(atlas.Add({"more", surfaces[1]})->texture, apart.pages[0]);
+    EXPECT_EQ(atlas.PageCount(), 2u);
+    for (SDL_Surface* surface : surfaces)
+        SDL_FreeSurface(surface);
 }

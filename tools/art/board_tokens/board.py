@@ -374,7 +374,9 @@ def wall_frame(side, phase, k):
             turn = (-20, 12, 24)[i] * t
             opacity = 1 if k < 20 else max(0.0, 1 - (k - 20) / 13)
         top, south, east = block_faces(rect, max(height, 0.0), dx, dy, turn)
-        values[f"t{i}"], values[f"s{i}"], values[f"e{i}"] = points(top), points(south), points(east)
+        # A block faded out is left out: drawing it clear would cost as much as drawing it.
+        faces = (top, south, east) if opacity > 0 else ([], [], [])
+        values[f"t{i}"], values[f"s{i}"], values[f"e{i}"] = (points(face) for face in faces)
         values[f"o{i}"] = num(opacity)
     # Dust puffs along the wall's foot.
     foot = [project((r[0] + r[2]) / 2, (r[1] + r[3]) / 2) for r in blocks]
@@ -385,7 +387,7 @@ def wall_frame(side, phase, k):
     for j, (x, y) in enumerate(foot):
         values[f"d{j}x"] = num(x + (j - 1) * 6 * t)
         values[f"d{j}y"] = num(y + 4 - 14 * t)
-        values[f"d{j}r"] = num(8 + 10 * t)
+        values[f"d{j}r"] = num(8 + 10 * t) if strength > 0 else "0"
         values[f"d{j}o"] = num(0.75 * strength)
     crack = phase == "break" and k < 20
     values["co"] = num(min(1.0, k / 3) if crack else 0)

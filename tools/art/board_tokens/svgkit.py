@@ -172,17 +172,64 @@ class Doc:
                 + "\n".join(self.body) + "\n</svg>\n")
 
 
+def convex_hull(pts):
+    """The convex hull of the points, counter-clockwise on screen, without repeated points."""
+    pts = sorted(set(pts))
+
+    def cross(o, a, b):
+        return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+    hull = []
+    for sweep in (pts, pts[::-1]):
+        chain = []
+        for p in sweep:
+            while len(chain) >= 2 and cross(chain[-2], chain[-1], p) <= 0:
+                chain.pop()
+            chain.append(p)
+        hull += chain[:-1]
+    return hull
+
+
+def frame_matrix(angle, axes):
+    """The (a, b, c, d) of the {transform} the engine fills in for a frame turned by `angle`
+    degrees with these axes: screen x = a x + c y, screen y = b x + d y."""
+    (l00, l10), (l01, l11) = (axes["xAxis"][0], -axes["xAxis"][1]), (-axes["yAxis"][0], axes["yAxis"][1])
+    cos, sin = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+    return (l00 * cos + l01 * sin, l10 * cos + l11 * sin, l01 * cos - l00 * sin, l11 * cos - l10 * sin)
+
+
+def swept(pts, rise):
+    """A shape swept `rise` px straight up on screen, as path data: (fill, outline). Filling
+    `fill` fills the swept area once: the shape and the band each top-facing edge sweeps, all
+    wound alike. Stroking `outline` strokes the swept area's edge: the shape at both ends and
+    the upright lines where its outline turns back across."""
+    def area(poly):
+        return sum(x0 * y1 - x1 * y0 for (x0, y0), (x1, y1) in zip(poly, poly[1:] + poly[:1])) / 2
+
+    def path(poly, close=True):
+        return "M" + " L".join(f"{num(x)} {num(y)}" for x, y in poly) + (" Z" if close else "")
+    if area(pts) < 0:
+        pts = pts[::-1]
+    raised = shift(pts, 0, -rise)
+    edges = list(zip(pts, pts[1:] + pts[:1]))
+    bands = [[p, q, (q[0], q[1] - rise), (p[0], p[1] - rise)] for p, q in edges if q[0] > p[0]]
+    turns = [p for (o, p), (_, q) in zip(edges[-1:] + edges[:-1], edges)
+             if (p[0] - o[0]) * (q[0] - p[0]) <= 0]
+    fill = " ".join(path(piece) for piece in [pts] + bands)
+    outline = " ".join([path(pts), path(raised)] + [path([p, (p[0], p[1] - rise)], False) for p in turns])
+    return fill, outline
+
+
 def extruded(doc, pts, height, side, ink, width, top=None, step=2.0):
-    """A flat shape raised `height` px straight up on screen: an outline pass and a fill
-    pass over stacked copies make the sides, then the top face on them."""
+    """A flat convex shape raised `height` px straight up on screen: the ink outline around all
+    of it, the sides swept up to a step below the top, then the top face on them. Each is one
+    shape, drawn once, as the stack of copies one step apart it stands for would look."""
     layers = max(1, math.ceil(abs(height) / step))
-    copies = [shift(pts, 0, -abs(height) * i / layers) for i in range(layers + 1)]
-    for c in copies:
-        doc.poly(c, "none", ink, width * 2)
-    for c in copies[:-1]:
-        doc.poly(c, side)
+    raised = shift(pts, 0, -abs(height))
+    below_top = shift(pts, 0, -abs(height) * (layers - 1) / layers)
+    doc.poly(convex_hull(pts + raised), ink, ink, width * 2)
+    doc.poly(convex_hull(pts + below_top), side)
     if top:
-        doc.poly(copies[-1], top, ink, width)
+        doc.poly(raised, top, ink, width)
 
 
 class Catalogue:

@@ -5,8 +5,8 @@ import math
 
 import figures
 from palette import CAMPS, HEART, INK, MANA, RARITY, STONE
-from svgkit import (BOARD_AXES, BOARD_MATRIX, Doc, circle_points, darken, extruded, lighten,
-                    num, on_board, shift, turning_canvas, write_frames, write_svg)
+from svgkit import (BOARD_AXES, BOARD_MATRIX, Doc, circle_points, darken, extruded, frame_matrix,
+                    lighten, num, on_board, shift, swept, turning_canvas, write_frames, write_svg)
 
 QUARTER = 16
 TURN_STEP = 90 / QUARTER
@@ -116,12 +116,22 @@ def write_wall(basement):
     doc = Doc(*turning_canvas(39, 22))
     foot = wall_footprint()
     height, step = 22, 2
-    lifts = [height * i / (height // step) for i in range(height // step + 1)]
     top_fill, face_fill = basement.wall
-    for lift in lifts:
-        turning(doc, lambda: doc.poly(foot, "none", basement.ink, 3.2), lift)
-    for lift in lifts[:-1]:
-        turning(doc, lambda: doc.poly(foot, face_fill), lift)
+    # The ink outline and the face are the footprint swept up the wall's height on screen, the
+    # face to a step below the top: one shape each, worked out per frame as the footprint turns.
+    doc.path("{inkFill}", basement.ink)
+    doc.add(f'<path d="{{ink}}" fill="none" stroke="{basement.ink}" stroke-width="{{inkWidth}}" '
+            'stroke-linejoin="round" stroke-linecap="round"/>')
+    doc.path("{face}", face_fill)
+    sweeps = []
+    for frame in range(64):
+        a, b, c, d = frame_matrix(frame * TURN_STEP, BOARD_AXES)
+        turned = [(a * x + c * y, b * x + d * y) for x, y in foot]
+        ink_fill, ink = swept(turned, height)
+        # A stroke drawn inside the turn is as wide as the turn's average scale makes it.
+        width = 3.2 * (math.hypot(a, b) + math.hypot(c, d)) / 2
+        sweeps.append({"inkFill": ink_fill, "ink": ink, "inkWidth": num(width),
+                       "face": swept(turned, height - step)[0]})
 
     def top():
         doc.poly(foot, doc.grad(lighten(top_fill, 0.1), top_fill), basement.ink, 1.6)
@@ -134,7 +144,7 @@ def write_wall(basement):
                                   "none", darken(face_fill, 0.25), 1.2), height / 2)
     write_frames(f"art/tokens/{basement.name}.wall", doc.text(),
                  f"wall on the {basement.what}: frames S 0, W 16, N 32, E 48 with the quarter turns "
-                 "between", 64, 0, TURN_STEP, BOARD_AXES)
+                 "between", 64, 0, TURN_STEP, BOARD_AXES, parameters=sweeps)
 
 
 class Orb:
