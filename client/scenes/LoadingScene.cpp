@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "client/ui/Localized.h"
@@ -24,6 +25,10 @@ constexpr int SortingOrder = 900;
 constexpr engine::Color Backdrop{0.137f, 0.122f, 0.169f};
 constexpr engine::Color Snow{0.953f, 0.941f, 0.914f};
 constexpr engine::Color LabelShade{0.137f, 0.122f, 0.169f, 0.55f};
+constexpr engine::Color TitleGold{1.0f, 0.847f, 0.42f};
+constexpr engine::Color TitleShadow{0.137f, 0.122f, 0.169f, 0.6f};
+// The game's name, the same in every language.
+constexpr const char* GameTitle = "Vestrik";
 
 engine::RectTransform& Stretched(engine::Node& parent, std::string name) {
     auto& rect = parent.AddChild(std::move(name)).AddComponent<engine::RectTransform>();
@@ -83,6 +88,22 @@ void LoadingScene::Build(engine::Scene& scene) {
     backdrop.SetColor(Backdrop);
     engine::RectTransform& panel = Stretched(root, "Panel");
     AddPicture(Stretched(panel.GetNode(), "Art"), "art/lobby/LoadingArt");
+
+    // The game's name over the sky, on a soft shadow of itself.
+    for (const auto& [name, colour, offset] :
+         {std::tuple{"Title Shadow", TitleShadow, engine::Vector2{4, -6}},
+          std::tuple{"Title", TitleGold, engine::Vector2{0, 0}}}) {
+        auto& title = panel.GetNode().AddChild(name).AddComponent<engine::RectTransform>();
+        title.SetAnchors({0.5f, 1}, {0.5f, 1});
+        title.SetSizeDelta({640, 160});
+        title.SetAnchoredPosition(engine::Vector2{0, -215} + offset);
+        auto& titleText = title.GetNode().AddComponent<engine::Text>();
+        titleText.SetText(std::string("<b>") + GameTitle + "</b>");
+        titleText.SetFontSize(120);
+        titleText.SetColor(colour);
+        titleText.SetAlignment(engine::TextAnchor::MiddleCenter);
+        titleText.SetRaycastTarget(false);
+    }
 
     engine::RectTransform& label = AboveBottom(panel.GetNode(), "Label", {600, 64}, 290);
     label.GetNode().AddComponent<engine::Image>().SetColor(LabelShade);
