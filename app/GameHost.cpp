@@ -1,6 +1,7 @@
 #include "app/GameHost.h"
 
 #include <SDL2/SDL.h>
+#include <malloc.h>
 
 #include <memory>
 #include <stdexcept>
@@ -58,6 +59,10 @@ void ReportPause(const SDL_WindowEvent& event) {
 
 GameHost::Services::Services(engine::SettingsStore& settings, engine::ICredentialStore& credentials,
                              bool sound) {
+    // Large buffers (pictures being drawn, sounds being made, on many threads) go back to the
+    // system when freed; glibc would otherwise raise this threshold after the first such free
+    // and keep later ones in its arenas, which the game's memory never gives back.
+    mallopt(M_MMAP_THRESHOLD, LargeAllocation);
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("Cannot start SDL's events: ") + SDL_GetError());
     engine::Storage::Use(&settings, &credentials);

@@ -153,8 +153,7 @@ template <typename T, typename Visit>
 void Node::ForEachComponent(Visit visit) const {
     for (size_t i = 0; i < _components.size(); ++i) {
         Component* component = _components[i].get();
-        if (auto* typed = As<T>(component); typed && !component->_destroyed)
-            visit(*typed);
+        if (auto* typed = As<T>(component); typed && !component->_destroyed) visit(*typed);
     }
 }
 
