@@ -1,6 +1,7 @@
-// From a cold start to the lobby on the local server, for a returning player on a fresh data
-// directory, headless: the time until the lobby takes input (fades excluded), the process's
-// peak memory, and the processor time the idle lobby takes on the real clock.
+// From a cold start to the lobby on the local server, for a player past the tutorial on a fresh
+// data directory, headless: the time until the lobby takes input (the loading screen's fades
+// excluded) and the game's peak memory; then the same player's next start, on the real clock,
+// and the processor time its idle lobby takes.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -41,12 +42,20 @@ bool LobbyInteractive() {
            !engine::SceneManager::GetSceneByName("Main") && LoadingScene::Showing() == 0;
 }
 
-void RunUntil(GameHost& host, const std::function<bool()>& done) {
+// Runs frames until done holds. Returns the real time spent drawing frames while the loading
+// screen faded, which the cold start leaves out: the fades take the time they are given.
+double RunUntil(GameHost& host, const std::function<bool()>& done) {
     const auto deadline = Clock::now() + std::chrono::seconds(60);
+    double fadeSeconds = 0;
     while (!done()) {
         if (Clock::now() > deadline) throw std::runtime_error("the lobby did not come up");
+        const bool fading = LoadingScene::Fading();
+        const double drawn = host.GetRenderer().DrawSeconds();
         host.RunFrame();
+        if (fading || LoadingScene::Fading())
+            fadeSeconds += host.GetRenderer().DrawSeconds() - drawn;
     }
+    return fadeSeconds;
 }
 
 double ProcessSeconds() {
@@ -63,20 +72,24 @@ void Figure(const char* name, double value, const char* unit) {
 
 int main() {
     try {
-        const std::filesystem::path cold = FreshDirectory();
+        const std::filesystem::path directory = FreshDirectory();
         double coldStartMs = 0;
+        double fadesMs = 0;
         {
             const auto start = Clock::now();
-            GameHost host(Options(cold, true));
-            RunUntil(host, LobbyInteractive);
+            GameHost host(Options(directory, true));
+            fadesMs = RunUntil(host, LobbyInteractive) * 1000;
             coldStartMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         }
+        // The game's own peak: the idle run below is a second game in this process.
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const double peakMb = static_cast<double>(usage.ru_maxrss) / 1024;
 
-        // A data directory of its own: the account of the first run is not signed in again.
-        const std::filesystem::path idle = FreshDirectory();
+        // The same player starts the game again, on the real clock.
         double idlePercent = 0;
         {
-            GameHost host(Options(idle, false));
+            GameHost host(Options(directory, false));
             RunUntil(host, [] {
                 return LobbyInteractive() && !engine::SceneManager::GetSceneByName("Loading");
             });
@@ -86,13 +99,12 @@ int main() {
             const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
             idlePercent = (ProcessSeconds() - cpuStart) / wall * 100;
         }
-        std::filesystem::remove_all(cold);
-        std::filesystem::remove_all(idle);
+        std::filesystem::remove_all(directory);
 
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        Figure("cold_start_ms", coldStartMs, "ms");
-        Figure("peak_rss_mb", static_cast<double>(usage.ru_maxrss) / 1024, "MB");
+        std::printf("cold start %.1f ms, of which drawing the fades %.1f ms\n", coldStartMs,
+                    fadesMs);
+        Figure("cold_start_ms", coldStartMs - fadesMs, "ms");
+        Figure("peak_rss_mb", peakMb, "MB");
         Figure("idle_cpu_pct", idlePercent, "%");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

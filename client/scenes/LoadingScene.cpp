@@ -3,17 +3,15 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
-#include <utility>
 
 #include "client/ui/Localized.h"
-#include "client/ui/LootSprite.h"
+#include "client/ui/UiLayout.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -29,30 +27,6 @@ constexpr engine::Color TitleGold{1.0f, 0.847f, 0.42f};
 constexpr engine::Color TitleShadow{0.137f, 0.122f, 0.169f, 0.6f};
 // The game's name, the same in every language.
 constexpr const char* GameTitle = "Vestrik";
-
-engine::RectTransform& Stretched(engine::Node& parent, std::string name) {
-    auto& rect = parent.AddChild(std::move(name)).AddComponent<engine::RectTransform>();
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    return rect;
-}
-
-// A rectangle of that size, its centre `up` canvas units above the bottom edge's middle.
-engine::RectTransform& AboveBottom(engine::Node& parent, std::string name, engine::Vector2 size,
-                                   float up) {
-    auto& rect = parent.AddChild(std::move(name)).AddComponent<engine::RectTransform>();
-    rect.SetAnchors({0.5f, 0}, {0.5f, 0});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition({0, up});
-    return rect;
-}
-
-engine::Image& AddPicture(engine::RectTransform& rect, std::string path) {
-    auto& image = rect.GetNode().AddComponent<engine::Image>();
-    image.SetRaycastTarget(false);
-    rect.GetNode().AddComponent<LootSprite>().SetResourcePath(std::move(path));
-    return image;
-}
 
 // The critically damped spring toward target that takes about smoothTime to get there.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
@@ -76,27 +50,20 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 void LoadingScene::Build(engine::Scene& scene) {
     engine::Node& root = scene.AddRoot("Loading Canvas");
-    auto& canvas = root.AddComponent<engine::Canvas>();
-    canvas.SetSortingOrder(SortingOrder);
-    auto& scaler = root.AddComponent<engine::CanvasScaler>();
-    scaler.SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({720, 1280});
-    scaler.SetMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
+    UiLayout::ScaledCanvas(root).SetSortingOrder(SortingOrder);
     auto& canvasGroup = root.AddComponent<engine::CanvasGroup>();
 
-    auto& backdrop = Stretched(root, "Backdrop").GetNode().AddComponent<engine::Image>();
+    auto& backdrop = UiLayout::Fill(root, "Backdrop").GetNode().AddComponent<engine::Image>();
     backdrop.SetColor(Backdrop);
-    engine::RectTransform& panel = Stretched(root, "Panel");
-    AddPicture(Stretched(panel.GetNode(), "Art"), "art/lobby/LoadingArt");
+    engine::RectTransform& panel = UiLayout::Fill(root, "Panel");
+    UiLayout::Art(UiLayout::Fill(panel.GetNode(), "Art"), "art/lobby/LoadingArt");
 
     // The game's name over the sky, on a soft shadow of itself.
     for (const auto& [name, colour, offset] :
          {std::tuple{"Title Shadow", TitleShadow, engine::Vector2{4, -6}},
           std::tuple{"Title", TitleGold, engine::Vector2{0, 0}}}) {
-        auto& title = panel.GetNode().AddChild(name).AddComponent<engine::RectTransform>();
-        title.SetAnchors({0.5f, 1}, {0.5f, 1});
-        title.SetSizeDelta({640, 160});
-        title.SetAnchoredPosition(engine::Vector2{0, -215} + offset);
+        engine::RectTransform& title = UiLayout::Place(panel.GetNode(), name, {0.5f, 1}, {640, 160},
+                                                       engine::Vector2{0, -215} + offset);
         auto& titleText = title.GetNode().AddComponent<engine::Text>();
         titleText.SetText(std::string("<b>") + GameTitle + "</b>");
         titleText.SetFontSize(120);
@@ -105,9 +72,10 @@ void LoadingScene::Build(engine::Scene& scene) {
         titleText.SetRaycastTarget(false);
     }
 
-    engine::RectTransform& label = AboveBottom(panel.GetNode(), "Label", {600, 64}, 290);
+    engine::RectTransform& label =
+        UiLayout::Place(panel.GetNode(), "Label", {0.5f, 0}, {600, 64}, {0, 290});
     label.GetNode().AddComponent<engine::Image>().SetColor(LabelShade);
-    engine::RectTransform& labelText = Stretched(label.GetNode(), "Text");
+    engine::RectTransform& labelText = UiLayout::Fill(label.GetNode(), "Text");
     auto& text = labelText.GetNode().AddComponent<engine::Text>();
     text.SetFontSize(32);
     text.SetColor(Snow);
@@ -115,10 +83,12 @@ void LoadingScene::Build(engine::Scene& scene) {
     text.SetRaycastTarget(false);
     auto& localized = labelText.GetNode().AddComponent<Localized>();
 
-    engine::RectTransform& bar = AboveBottom(panel.GetNode(), "ProgressBg", {516, 64}, 200);
-    AddPicture(bar, "art/lobby/LoadingBarBack");
-    engine::RectTransform& fill = AboveBottom(bar.GetNode(), "ProgressFill", {480, 30}, 32);
-    engine::Image& fillImage = AddPicture(fill, "art/lobby/LoadingBarFill");
+    engine::RectTransform& bar =
+        UiLayout::Place(panel.GetNode(), "ProgressBg", {0.5f, 0}, {516, 64}, {0, 200});
+    UiLayout::Art(bar, "art/lobby/LoadingBarBack");
+    engine::RectTransform& fill =
+        UiLayout::Place(bar.GetNode(), "ProgressFill", {0.5f, 0}, {480, 30}, {0, 32});
+    engine::Image& fillImage = *UiLayout::Art(fill, "art/lobby/LoadingBarFill").Image();
 
     root.AddComponent<LoadingScene>().SetParts(
         {&localized, &canvasGroup, &bar.GetNode(), &fillImage, &panel});

@@ -6,9 +6,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
-class CanvasGroup;
 class Image;
 class Node;
 class RectTransform;
@@ -41,6 +41,10 @@ public:
     static void ResetCounter() { _showing = 0; }
     static int Showing() { return _showing; }
     static LoadingScene* Instance() { return _instance.Get(); }
+    // The screen is there but not fully shown: fading in or out.
+    static bool Fading() {
+        return _instance && _instance->_canvasGroup && _instance->_canvasGroup->Alpha() < 1;
+    }
 
     // Scene settings.
     struct Parts {

@@ -17,10 +17,8 @@
 #include "client/sound/GameAudioMixer.h"
 #include "client/sound/SoundController.h"
 #include "client/sound/SoundLibrary.h"
-#include "client/ui/AutoButton.h"
-#include "client/ui/ButtonArt.h"
-#include "client/ui/LootSprite.h"
 #include "client/ui/SafeAreaElement.h"
+#include "client/ui/UiLayout.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -34,71 +32,27 @@ namespace {
 
 using engine::Node;
 using engine::RectTransform;
-using engine::Vector2;
 
 // The lobby background's own lower colour, for the edges of screens taller than it.
 constexpr engine::Color Backdrop{0.118f, 0.165f, 0.267f};
 constexpr engine::Color Cream{1.0f, 0.97f, 0.90f};
 
-// A rectangle anchored at one point of its parent (a fraction of it), `position` away.
-RectTransform& Place(Node& parent, std::string name, Vector2 anchor, Vector2 size,
-                     Vector2 position = {}) {
-    auto& rect = parent.AddChild(std::move(name)).AddComponent<RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-// A rectangle covering its parent but for the insets.
-RectTransform& Fill(Node& parent, std::string name, float left = 0, float right = 0) {
-    auto& rect = parent.AddChild(std::move(name)).AddComponent<RectTransform>();
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetOffsetMin({left, 0});
-    rect.SetOffsetMax({-right, 0});
-    return rect;
-}
-
-LootSprite& Art(RectTransform& rect, std::string path, bool raycastTarget = false) {
-    rect.GetNode().AddComponent<engine::Image>().SetRaycastTarget(raycastTarget);
-    auto& sprite = rect.GetNode().AddComponent<LootSprite>();
-    sprite.SetResourcePath(std::move(path));
-    return sprite;
-}
-
-Localized& Translated(RectTransform& rect, std::string key, int size) {
-    auto& text = rect.GetNode().AddComponent<engine::Text>();
-    text.SetFontSize(size);
-    text.SetColor(Cream);
-    text.SetAlignment(engine::TextAnchor::MiddleCenter);
-    text.SetRaycastTarget(false);
-    // Long translations shrink rather than spill out of their box.
-    text.SetResizeTextForBestFit(true);
-    text.SetResizeTextMaxSize(size);
-    text.SetResizeTextMinSize(size * 3 / 5);
-    auto& localized = rect.GetNode().AddComponent<Localized>();
-    localized.SetKey(std::move(key));
-    return localized;
-}
-
 // A band of the screen's height kept clear of its cut-outs on that side.
 void SafeInset(Node& column, SafeAreaElement::Side side) {
     Node& inset =
-        Fill(column, side == SafeAreaElement::Side::Top ? "Top Inset" : "Bottom Inset").GetNode();
+        UiLayout::Fill(column, side == SafeAreaElement::Side::Top ? "Top Inset" : "Bottom Inset")
+            .GetNode();
     inset.AddComponent<engine::LayoutElement>();
     inset.AddComponent<SafeAreaElement>().SetSide(side);
 }
 
 // The orange button of the dialogs with its caption; its looks follow its state.
 engine::Button& CaptionButton(RectTransform& rect, std::string captionKey) {
-    Node& node = rect.GetNode();
-    auto& button = node.AddComponent<engine::Button>();
-    node.AddComponent<AutoButton>();
-    LootSprite& face = Art(Fill(node, "Face"), "art/dialogs/Button_Orange_Normal", true);
-    node.AddComponent<ButtonArt>().SetLooks(
-        face, {"art/dialogs/Button_Orange_Normal", "art/dialogs/Button_Orange_Pressed",
-               "art/dialogs/Button_Orange_Disabled"});
-    Translated(Place(node, "Caption", {0.5f, 0.5f}, {250, 80}, {0, 4}), std::move(captionKey), 38);
+    engine::Button& button =
+        UiLayout::ArtButton(rect, UiLayout::ThreeLooks("art/dialogs/Button_Orange"));
+    UiLayout::Translated(
+        UiLayout::Place(rect.GetNode(), "Caption", {0.5f, 0.5f}, {250, 80}, {0, 4}),
+        std::move(captionKey), 38, Cream);
     return button;
 }
 
@@ -106,39 +60,41 @@ engine::Button& CaptionButton(RectTransform& rect, std::string captionKey) {
 
 void WaitingScene::Build(engine::Scene& scene) {
     Node& canvas = SceneCanvas::Add(scene, Backdrop, {720, 1280}).GetNode();
-    Art(Fill(canvas, "Background"), "art/lobby/LobbyBackground");
+    UiLayout::Art(UiLayout::Fill(canvas, "Background"), "art/lobby/LobbyBackground");
 
-    Node& column = Fill(canvas, "Safe Area").GetNode();
+    Node& column = UiLayout::Fill(canvas, "Safe Area").GetNode();
     auto& layout = column.AddComponent<engine::VerticalLayoutGroup>();
     layout.SetChildForceExpandHeight(false);
     SafeInset(column, SafeAreaElement::Side::Top);
-    Node& content = Fill(column, "Content").GetNode();
+    Node& content = UiLayout::Fill(column, "Content").GetNode();
     content.AddComponent<engine::LayoutElement>().SetFlexibleHeight(1);
     SafeInset(column, SafeAreaElement::Side::Bottom);
 
-    RectTransform& title = Place(content, "Title", {0.5f, 1}, {560, 120}, {0, -250});
-    Art(title, "art/dialogs/TitleRibbon");
-    Translated(Place(title.GetNode(), "Text", {0.5f, 0.5f}, {360, 60}, {0, 4}),
-               "Searching_For_Opponent", 36);
+    RectTransform& title = UiLayout::Place(content, "Title", {0.5f, 1}, {560, 120}, {0, -250});
+    UiLayout::Art(title, "art/dialogs/TitleRibbon");
+    UiLayout::Translated(UiLayout::Place(title.GetNode(), "Text", {0.5f, 0.5f}, {360, 60}, {0, 4}),
+                         "Searching_For_Opponent", 36, Cream);
 
     // A slowly turning sun behind still swords: the search goes on.
-    RectTransform& sun = Place(content, "Searching", {0.5f, 0.5f}, {360, 360}, {0, 40});
-    Art(sun, "art/hud/CountdownBackdrop");
+    RectTransform& sun = UiLayout::Place(content, "Searching", {0.5f, 0.5f}, {360, 360}, {0, 40});
+    UiLayout::Art(sun, "art/hud/CountdownBackdrop");
     sun.GetNode().AddComponent<TransformMe>().SetRotationSpeed(24);
-    RectTransform& swords = Place(content, "Swords", {0.5f, 0.5f}, {150, 150}, {0, 40});
-    Art(swords, "art/icons/ICON_Swords");
+    RectTransform& swords = UiLayout::Place(content, "Swords", {0.5f, 0.5f}, {150, 150}, {0, 40});
+    UiLayout::Art(swords, "art/icons/ICON_Swords");
     auto& pulse = swords.GetNode().AddComponent<TransformMe>();
     pulse.SetScale(1.08f);
     pulse.SetScaleTime(0.8f);
 
-    RectTransform& estimate = Place(content, "Estimate", {0.5f, 0.5f}, {516, 64}, {0, -230});
-    Art(estimate, "art/lobby/LoadingBarBack");
-    Art(Place(estimate.GetNode(), "Clock", {0, 0.5f}, {48, 48}, {40, 0}), "art/icons/ICON_Clock");
+    RectTransform& estimate =
+        UiLayout::Place(content, "Estimate", {0.5f, 0.5f}, {516, 64}, {0, -230});
+    UiLayout::Art(estimate, "art/lobby/LoadingBarBack");
+    UiLayout::Art(UiLayout::Place(estimate.GetNode(), "Clock", {0, 0.5f}, {48, 48}, {40, 0}),
+                  "art/icons/ICON_Clock");
     Localized& estimateText =
-        Translated(Fill(estimate.GetNode(), "Text", 72, 28), "Estimate_Time", 28);
-    estimateText.Text()->SetAlignment(engine::TextAnchor::MiddleLeft);
+        UiLayout::Translated(UiLayout::Fill(estimate.GetNode(), "Text", 72, 28), "Estimate_Time",
+                             28, Cream, engine::TextAnchor::MiddleLeft);
 
-    RectTransform& cancel = Place(content, "Cancel", {0.5f, 0}, {288, 104}, {0, 170});
+    RectTransform& cancel = UiLayout::Place(content, "Cancel", {0.5f, 0}, {288, 104}, {0, 170});
     engine::Button& cancelButton = CaptionButton(cancel, "Cancel");
 
     Node& root = scene.AddRoot("Waiting");

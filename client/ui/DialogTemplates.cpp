@@ -5,7 +5,6 @@
 #include <string_view>
 #include <utility>
 
-#include "client/ui/AutoButton.h"
 #include "client/ui/ButtonArt.h"
 #include "client/ui/ButtonWithValue.h"
 #include "client/ui/LanguagesListContentView.h"
@@ -13,11 +12,11 @@
 #include "client/ui/LootSprite.h"
 #include "client/ui/MessageView.h"
 #include "client/ui/OptionsContentView.h"
+#include "client/ui/UiLayout.h"
 #include "client/ui/UnitInfoContentView.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -31,8 +30,6 @@ using engine::Node;
 using engine::RectTransform;
 using engine::TextAnchor;
 using engine::Vector2;
-
-constexpr Vector2 ReferenceResolution{720, 1280};
 
 constexpr engine::Color Shade{0.05f, 0.04f, 0.07f, 0.62f};
 constexpr engine::Color Ink{0.27f, 0.18f, 0.10f};
@@ -52,100 +49,23 @@ std::string Icon(std::string_view name) {
     return std::string(Icons) + std::string(name);
 }
 
-// A rectangle anchored at one point of its parent (a fraction of it), `position` away.
-RectTransform& Place(Node& parent, std::string name, Vector2 anchor, Vector2 size,
-                     Vector2 position = {}) {
-    auto& rect = parent.AddChild(std::move(name)).AddComponent<RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-RectTransform& Centred(Node& parent, std::string name, Vector2 size, Vector2 position = {}) {
-    return Place(parent, std::move(name), {0.5f, 0.5f}, size, position);
-}
-
-// A rectangle covering its parent but for the insets.
-RectTransform& Fill(Node& parent, std::string name, float left = 0, float right = 0, float top = 0,
-                    float bottom = 0) {
-    auto& rect = parent.AddChild(std::move(name)).AddComponent<RectTransform>();
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetOffsetMin({left, bottom});
-    rect.SetOffsetMax({-right, -top});
-    return rect;
-}
-
-void Stretch(RectTransform& rect) {
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-}
-
-// A picture of the art, loaded by resource path; it catches the pointer when asked.
-LootSprite& Art(RectTransform& rect, std::string path, bool raycastTarget = false) {
-    auto& image = rect.GetNode().AddComponent<engine::Image>();
-    image.SetRaycastTarget(raycastTarget);
-    auto& sprite = rect.GetNode().AddComponent<LootSprite>();
-    sprite.SetResourcePath(std::move(path));
-    return sprite;
-}
-
-engine::Text& Label(RectTransform& rect, int size, engine::Color color,
-                    TextAnchor alignment = TextAnchor::MiddleCenter, bool wrap = false) {
-    auto& text = rect.GetNode().AddComponent<engine::Text>();
-    text.SetFontSize(size);
-    text.SetColor(color);
-    text.SetAlignment(alignment);
-    text.SetWrap(wrap);
-    text.SetRaycastTarget(false);
-    // Long translations shrink rather than spill out of their box.
-    text.SetResizeTextForBestFit(true);
-    text.SetResizeTextMaxSize(size);
-    text.SetResizeTextMinSize(size * 3 / 5);
-    return text;
-}
-
-Localized& Translated(RectTransform& rect, std::optional<std::string> key, int size,
-                      engine::Color color, TextAnchor alignment = TextAnchor::MiddleCenter,
-                      bool wrap = false) {
-    Label(rect, size, color, alignment, wrap);
-    auto& localized = rect.GetNode().AddComponent<Localized>();
-    localized.SetKey(std::move(key));
-    return localized;
-}
-
-// The art of a button drawn in its normal, pressed and disabled looks ("Button_Green_Normal",
-// ...), and of one drawn in a single look.
-ButtonArt::Looks ThreeLooks(const std::string& art) {
-    return {DialogArt(art + "_Normal"), DialogArt(art + "_Pressed"), DialogArt(art + "_Disabled")};
-}
-
+// The art of a button drawn in a single look.
 ButtonArt::Looks OneLook(const std::string& art) {
     return {DialogArt(art), DialogArt(art), DialogArt(art)};
-}
-
-// The click sound is AutoButton's; with no image of its own it leaves the look to the art.
-engine::Button& ArtButton(RectTransform& rect, ButtonArt::Looks looks) {
-    Node& node = rect.GetNode();
-    auto& button = node.AddComponent<engine::Button>();
-    node.AddComponent<AutoButton>();
-    LootSprite& face = Art(Fill(node, "Face"), looks.normal, true);
-    node.AddComponent<ButtonArt>().SetLooks(face, std::move(looks));
-    return button;
 }
 
 // A button with a translated caption and, when `valueSize` is set, a value label of that size
 // in the same place: a button shows one or the other.
 ButtonWithValue& CaptionButton(RectTransform& rect, ButtonArt::Looks looks, int captionSize,
                                engine::Color color, int valueSize = 0) {
-    ArtButton(rect, std::move(looks));
+    UiLayout::ArtButton(rect, std::move(looks));
     Node& node = rect.GetNode();
-    Localized& caption =
-        Translated(Fill(node, "Caption", 14, 14, 6, 12), std::nullopt, captionSize, color);
+    Localized& caption = UiLayout::Translated(UiLayout::Fill(node, "Caption", 14, 14, 6, 12),
+                                              std::nullopt, captionSize, color);
     engine::Text* value = nullptr;
     if (valueSize > 0) {
-        RectTransform& valueRect = Fill(node, "Value", 14, 14, 6, 12);
-        value = &Label(valueRect, valueSize, color);
+        RectTransform& valueRect = UiLayout::Fill(node, "Value", 14, 14, 6, 12);
+        value = &UiLayout::Label(valueRect, valueSize, color);
         valueRect.GetNode().AddComponent<Localized>().SetEnabled(false);
     }
     auto& button = node.AddComponent<ButtonWithValue>();
@@ -173,33 +93,29 @@ FrameArt FrameOf(DialogTemplates::Frame frame) {
 
 void BuildMessageView(Node& root, DialogTemplates::Frame frame) {
     auto& rootRect = root.AddComponent<RectTransform>();
-    Stretch(rootRect);
-    auto& canvas = root.AddComponent<engine::Canvas>();
-    auto& scaler = root.AddComponent<engine::CanvasScaler>();
-    scaler.SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution(ReferenceResolution);
-    scaler.SetMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
+    UiLayout::Stretch(rootRect);
+    engine::Canvas& canvas = UiLayout::ScaledCanvas(root);
 
     // Dims what is behind and keeps the pointer from it.
-    auto& shade = Fill(root, "Shade").GetNode().AddComponent<engine::Image>();
+    auto& shade = UiLayout::Fill(root, "Shade").GetNode().AddComponent<engine::Image>();
     shade.SetColor(Shade);
 
     const FrameArt art = FrameOf(frame);
-    Node& window = Centred(root, "Window", art.size).GetNode();
-    Art(Fill(window, "Frame"), art.art, true);
+    Node& window = UiLayout::Centred(root, "Window", art.size).GetNode();
+    UiLayout::Art(UiLayout::Fill(window, "Frame"), art.art, true);
 
-    Node& page = Fill(window, "Page", 44, 44, 86, 40).GetNode();
+    Node& page = UiLayout::Fill(window, "Page", 44, 44, 86, 40).GetNode();
     auto& column = page.AddComponent<engine::VerticalLayoutGroup>();
     column.SetSpacing(10);
     column.SetChildForceExpandHeight(false);
-    RectTransform& content = Fill(page, "Content");
+    RectTransform& content = UiLayout::Fill(page, "Content");
     content.GetNode().AddComponent<engine::LayoutElement>().SetFlexibleHeight(1);
-    RectTransform& bar = Fill(page, "Button Bar");
+    RectTransform& bar = UiLayout::Fill(page, "Button Bar");
     auto& barSize = bar.GetNode().AddComponent<engine::LayoutElement>();
     barSize.SetMinHeight(116);
     barSize.SetPreferredHeight(116);
-    Art(bar, DialogArt("ButtonBar"));
-    RectTransform& buttons = Fill(bar.GetNode(), "Buttons");
+    UiLayout::Art(bar, DialogArt("ButtonBar"));
+    RectTransform& buttons = UiLayout::Fill(bar.GetNode(), "Buttons");
     auto& row = buttons.GetNode().AddComponent<engine::HorizontalLayoutGroup>();
     row.SetChildAlignment(TextAnchor::MiddleCenter);
     row.SetSpacing(20);
@@ -208,13 +124,14 @@ void BuildMessageView(Node& root, DialogTemplates::Frame frame) {
     row.SetChildForceExpandWidth(false);
     row.SetChildForceExpandHeight(false);
 
-    RectTransform& ribbon = Place(window, "Title", {0.5f, 1}, {560, 120}, {0, -6});
-    Art(ribbon, DialogArt("TitleRibbon"));
-    Localized& title =
-        Translated(Centred(ribbon.GetNode(), "Text", {370, 62}, {0, 6}), std::nullopt, 38, Cream);
+    RectTransform& ribbon = UiLayout::Place(window, "Title", {0.5f, 1}, {560, 120}, {0, -6});
+    UiLayout::Art(ribbon, DialogArt("TitleRibbon"));
+    Localized& title = UiLayout::Translated(
+        UiLayout::Centred(ribbon.GetNode(), "Text", {370, 62}, {0, 6}), std::nullopt, 38, Cream);
 
-    RectTransform& close = Place(window, "Close", {1, 1}, {84, 84}, {-26, -26});
-    engine::Button& closeButton = ArtButton(close, ThreeLooks("Close"));
+    RectTransform& close = UiLayout::Place(window, "Close", {1, 1}, {84, 84}, {-26, -26});
+    engine::Button& closeButton =
+        UiLayout::ArtButton(close, UiLayout::ThreeLooks(DialogArt("Close")));
 
     root.AddComponent<MessageView>().SetParts(
         {&canvas, &title, &content, &buttons, &closeButton, &bar.GetNode()});
@@ -223,28 +140,31 @@ void BuildMessageView(Node& root, DialogTemplates::Frame frame) {
 void BuildBarButton(Node& root) {
     auto& rect = root.AddComponent<RectTransform>();
     rect.SetSizeDelta({288, 104});
-    CaptionButton(rect, ThreeLooks("Button_Green"), 34, Cream, 34);
+    CaptionButton(rect, UiLayout::ThreeLooks(DialogArt("Button_Green")), 34, Cream, 34);
 }
 
 void BuildMessageText(Node& root) {
-    Stretch(root.AddComponent<RectTransform>());
-    Art(Place(root, "Sign", {0.5f, 1}, {72, 72}, {0, -40}), Icon("ICON_Warning"));
-    Translated(Fill(root, "Text", 8, 8, 86, 6), std::nullopt, 30, Ink, TextAnchor::MiddleCenter,
-               true);
+    UiLayout::Stretch(root.AddComponent<RectTransform>());
+    UiLayout::Art(UiLayout::Place(root, "Sign", {0.5f, 1}, {72, 72}, {0, -40}),
+                  Icon("ICON_Warning"));
+    UiLayout::Translated(UiLayout::Fill(root, "Text", 8, 8, 86, 6), std::nullopt, 30, Ink,
+                         TextAnchor::MiddleCenter, true);
 }
 
 // One row of the options: its icon is in the row's art; its name, then its button.
 ButtonWithValue& OptionsRow(Node& list, const std::string& name, const std::string& rowArt,
                             const std::string& buttonArt, engine::Color buttonInk) {
-    RectTransform& row = Centred(list, name, {560, 100});
-    Art(row, DialogArt(rowArt));
-    Translated(Fill(row.GetNode(), "Name", 96, 220, 10, 14), name, 32, Ink, TextAnchor::MiddleLeft);
-    RectTransform& button = Place(row.GetNode(), "Button", {1, 0.5f}, {188, 80}, {-112, 2});
-    return CaptionButton(button, ThreeLooks(buttonArt), 28, buttonInk);
+    RectTransform& row = UiLayout::Centred(list, name, {560, 100});
+    UiLayout::Art(row, DialogArt(rowArt));
+    UiLayout::Translated(UiLayout::Fill(row.GetNode(), "Name", 96, 220, 10, 14), name, 32, Ink,
+                         TextAnchor::MiddleLeft);
+    RectTransform& button =
+        UiLayout::Place(row.GetNode(), "Button", {1, 0.5f}, {188, 80}, {-112, 2});
+    return CaptionButton(button, UiLayout::ThreeLooks(DialogArt(buttonArt)), 28, buttonInk);
 }
 
 void BuildOptionsContent(Node& root) {
-    Stretch(root.AddComponent<RectTransform>());
+    UiLayout::Stretch(root.AddComponent<RectTransform>());
     auto& column = root.AddComponent<engine::VerticalLayoutGroup>();
     column.SetChildAlignment(TextAnchor::MiddleCenter);
     column.SetSpacing(26);
@@ -289,8 +209,8 @@ const engine::Template& NormalLanguageButton() {
 }
 
 void BuildLanguagesListContent(Node& root) {
-    Stretch(root.AddComponent<RectTransform>());
-    RectTransform& list = Fill(root, "List");
+    UiLayout::Stretch(root.AddComponent<RectTransform>());
+    RectTransform& list = UiLayout::Fill(root, "List");
     auto& column = list.GetNode().AddComponent<engine::VerticalLayoutGroup>();
     column.SetChildAlignment(TextAnchor::MiddleCenter);
     column.SetSpacing(18);
@@ -309,64 +229,75 @@ struct InfoRow {
 };
 
 InfoRow AddInfoRow(Node& parent, const std::string& heading, Vector2 position) {
-    RectTransform& row = Place(parent, heading, {0.5f, 1}, {280, 76}, position);
-    Art(row, DialogArt("InfoRow"));
-    LootSprite& icon = Art(Centred(row.GetNode(), "Icon", {46, 46}, {-100, 2}), "");
-    Translated(Fill(row.GetNode(), "Heading", 76, 14, 8, 40), heading, 18, SoftInk,
-               TextAnchor::MiddleLeft);
-    RectTransform& value = Fill(row.GetNode(), "Value", 76, 14, 30, 12);
+    RectTransform& row = UiLayout::Place(parent, heading, {0.5f, 1}, {280, 76}, position);
+    UiLayout::Art(row, DialogArt("InfoRow"));
+    LootSprite& icon =
+        UiLayout::Art(UiLayout::Centred(row.GetNode(), "Icon", {46, 46}, {-100, 2}), "");
+    UiLayout::Translated(UiLayout::Fill(row.GetNode(), "Heading", 76, 14, 8, 40), heading, 18,
+                         SoftInk, TextAnchor::MiddleLeft);
+    RectTransform& value = UiLayout::Fill(row.GetNode(), "Value", 76, 14, 30, 12);
     return {&icon, &value};
 }
 
 void BuildUnitInfoContent(Node& root) {
-    Stretch(root.AddComponent<RectTransform>());
+    UiLayout::Stretch(root.AddComponent<RectTransform>());
     UnitInfoContentView::Parts parts;
 
-    RectTransform& stage = Place(root, "Stage", {0.5f, 1}, {300, 300}, {0, -150});
-    Art(stage, DialogArt("TokenStage"));
-    parts.tokenPicture = &Art(Centred(stage.GetNode(), "Picture", {216, 216}, {0, -4}), "");
-    parts.tokenName =
-        &Translated(Place(root, "Name", {0.5f, 1}, {560, 52}, {0, -318}), std::nullopt, 42, Ink);
-    Node& stat = Place(root, "Stat", {0.5f, 1}, {160, 44}, {0, -366}).GetNode();
-    parts.tokenStatIcon = &Art(Place(stat, "Icon", {0, 0.5f}, {44, 42}, {40, 0}), "");
-    parts.tokenStat = &Translated(Fill(stat, "Value", 70, 0, 0, 0), std::nullopt, 30, Ink,
-                                  TextAnchor::MiddleLeft);
+    RectTransform& stage = UiLayout::Place(root, "Stage", {0.5f, 1}, {300, 300}, {0, -150});
+    UiLayout::Art(stage, DialogArt("TokenStage"));
+    parts.tokenPicture =
+        &UiLayout::Art(UiLayout::Centred(stage.GetNode(), "Picture", {216, 216}, {0, -4}), "");
+    parts.tokenName = &UiLayout::Translated(
+        UiLayout::Place(root, "Name", {0.5f, 1}, {560, 52}, {0, -318}), std::nullopt, 42, Ink);
+    Node& stat = UiLayout::Place(root, "Stat", {0.5f, 1}, {160, 44}, {0, -366}).GetNode();
+    parts.tokenStatIcon =
+        &UiLayout::Art(UiLayout::Place(stat, "Icon", {0, 0.5f}, {44, 42}, {40, 0}), "");
+    parts.tokenStat = &UiLayout::Translated(UiLayout::Fill(stat, "Value", 70, 0, 0, 0),
+                                            std::nullopt, 30, Ink, TextAnchor::MiddleLeft);
 
-    RectTransform& shards = Place(root, "Shards", {0.5f, 1}, {336, 77}, {0, -436});
-    Art(shards, "art/lobby/CardBar_Shards");
-    Art(Centred(shards.GetNode(), "Icon", {46, 46}, {-126, 0}), Icon("CUR_Shards"));
-    RectTransform& track = Fill(shards.GetNode(), "Track", 62, 22, 28, 28);
-    RectTransform& fill = Fill(track.GetNode(), "Fill");
-    Art(fill, "art/lobby/CardBar_ShardsFill");
+    RectTransform& shards = UiLayout::Place(root, "Shards", {0.5f, 1}, {336, 77}, {0, -436});
+    UiLayout::Art(shards, "art/lobby/CardBar_Shards");
+    UiLayout::Art(UiLayout::Centred(shards.GetNode(), "Icon", {46, 46}, {-126, 0}),
+                  Icon("CUR_Shards"));
+    RectTransform& track = UiLayout::Fill(shards.GetNode(), "Track", 62, 22, 28, 28);
+    RectTransform& fill = UiLayout::Fill(track.GetNode(), "Fill");
+    UiLayout::Art(fill, "art/lobby/CardBar_ShardsFill");
     parts.shardsBar = &fill;
-    parts.shardsValue = &Label(Fill(shards.GetNode(), "Value", 62, 22, 14, 16), 26, Cream);
+    parts.shardsValue =
+        &UiLayout::Label(UiLayout::Fill(shards.GetNode(), "Value", 62, 22, 14, 16), 26, Cream);
 
     const InfoRow rarity = AddInfoRow(root, "Rarity", {-146, -528});
     parts.rarityIcon = rarity.icon;
-    parts.rarity = &Translated(*rarity.value, std::nullopt, 26, Ink, TextAnchor::MiddleLeft);
+    parts.rarity =
+        &UiLayout::Translated(*rarity.value, std::nullopt, 26, Ink, TextAnchor::MiddleLeft);
     const InfoRow camp = AddInfoRow(root, "Camp", {146, -528});
     parts.campIcon = camp.icon;
-    parts.camp = &Translated(*camp.value, std::nullopt, 26, Ink, TextAnchor::MiddleLeft);
+    parts.camp = &UiLayout::Translated(*camp.value, std::nullopt, 26, Ink, TextAnchor::MiddleLeft);
     const InfoRow status = AddInfoRow(root, "Status", {-146, -616});
     parts.statusIcon = status.icon;
-    parts.status = &Translated(*status.value, std::nullopt, 26, Ink, TextAnchor::MiddleLeft);
+    parts.status =
+        &UiLayout::Translated(*status.value, std::nullopt, 26, Ink, TextAnchor::MiddleLeft);
     const InfoRow fame = AddInfoRow(root, "Fame", {146, -616});
     fame.icon->SetResourcePath(Icon("CUR_Fame"));
-    parts.fame = &Label(*fame.value, 26, Ink, TextAnchor::MiddleLeft);
-    parts.fameLevel = &Label(Fill(fame.value->GetNode(), "Level", 0, 6, 0, 0), 30, Warning,
-                             TextAnchor::MiddleRight);
+    parts.fame = &UiLayout::Label(*fame.value, 26, Ink, TextAnchor::MiddleLeft);
+    parts.fameLevel = &UiLayout::Label(UiLayout::Fill(fame.value->GetNode(), "Level", 0, 6, 0, 0),
+                                       30, Warning, TextAnchor::MiddleRight);
 
-    parts.fameRequired = &Translated(Place(root, "Fame Required", {0.5f, 1}, {560, 40}, {0, -684}),
-                                     "Requires_X_Fame_to_get_shards", 24, Warning);
+    parts.fameRequired = &UiLayout::Translated(
+        UiLayout::Place(root, "Fame Required", {0.5f, 1}, {560, 40}, {0, -684}),
+        "Requires_X_Fame_to_get_shards", 24, Warning);
 
-    RectTransform& ability = Place(root, "Ability", {0.5f, 1}, {580, 170}, {0, -800});
-    Art(ability, DialogArt("AbilityPlate"));
+    RectTransform& ability = UiLayout::Place(root, "Ability", {0.5f, 1}, {580, 170}, {0, -800});
+    UiLayout::Art(ability, DialogArt("AbilityPlate"));
     parts.abilityPanel = &ability.GetNode();
-    parts.abilityIcon = &Art(Centred(ability.GetNode(), "Icon", {92, 92}, {-212, 0}), "");
-    parts.abilityName = &Translated(Fill(ability.GetNode(), "Name", 148, 24, 18, 110), "Info", 22,
-                                    Cream, TextAnchor::MiddleLeft);
-    parts.abilityDescription = &Translated(Fill(ability.GetNode(), "Description", 148, 24, 54, 18),
-                                           std::nullopt, 24, Cream, TextAnchor::UpperLeft, true);
+    parts.abilityIcon =
+        &UiLayout::Art(UiLayout::Centred(ability.GetNode(), "Icon", {92, 92}, {-212, 0}), "");
+    parts.abilityName =
+        &UiLayout::Translated(UiLayout::Fill(ability.GetNode(), "Name", 148, 24, 18, 110), "Info",
+                              22, Cream, TextAnchor::MiddleLeft);
+    parts.abilityDescription =
+        &UiLayout::Translated(UiLayout::Fill(ability.GetNode(), "Description", 148, 24, 54, 18),
+                              std::nullopt, 24, Cream, TextAnchor::UpperLeft, true);
 
     parts.rarityIcons = {Icon("RAR_Common"), Icon("RAR_Rare"), Icon("RAR_Epic"),
                          Icon("RAR_Legendary")};

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -175,9 +176,11 @@ void Renderer::RenderFrame() {
     if (_text) _text->BeginFrame();
     Collect(*_next);
     if (!_redraw.exchange(false) && *_next == *_drawn) return;
+    const auto start = std::chrono::steady_clock::now();
     Draw(*_next);
     std::swap(_next, _drawn);
     ++_framesDrawn;
+    _drawSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Renderer::Collect(Frame& frame) {

@@ -59,6 +59,8 @@ public:
     void Redraw() { _redraw = true; }
     // How many frames were drawn rather than kept.
     int FramesDrawn() const { return _framesDrawn; }
+    // Real time spent drawing those frames.
+    double DrawSeconds() const { return _drawSeconds; }
 
     bool Batching() const { return _batching; }
     // Off, every draw item is its own draw call (to measure what batching saves).
@@ -104,6 +106,7 @@ private:
     bool _batching = true;
     int _drawCalls = 0;
     int _framesDrawn = 0;
+    double _drawSeconds = 0;
     // Set from SDL's event watch as well.
     std::atomic<bool> _redraw = true;
 };

@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "client/data/DataBase.h"
@@ -27,6 +26,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Screen.h"
 #include "tests/client/net/FakeGameServer.h"
+#include "tests/client/net/RealTimeFrames.h"
 #include "tests/client/net/RecordingAppFlow.h"
 #include "tests/client/services/DataHome.h"
 #include "tests/client/ui/DialogFixture.h"
@@ -98,13 +98,7 @@ protected:
 
     // Runs frames a little apart in real time until the condition holds, for five seconds at most.
     bool RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Loop().RunFrame();
-            std::this_thread::sleep_for(200us);
-        }
-        return true;
+        return RealTimeFrames::RunUntil(Loop(), done, 5s);
     }
     // Lets the connection carry whatever was sent: two more polls reach the server.
     void Settle() {

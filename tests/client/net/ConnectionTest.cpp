@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -31,6 +30,7 @@
 #include "engine/platform/http/HttpClient.h"
 #include "tests/client/data/TestStorage.h"
 #include "tests/client/net/FakeGameServer.h"
+#include "tests/client/net/RealTimeFrames.h"
 #include "tests/client/net/RecordingAppFlow.h"
 #include "tests/engine/core/EngineFixture.h"
 
@@ -92,13 +92,7 @@ protected:
 
     // Runs frames a little apart in real time until the condition holds, for five seconds at most.
     bool RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Loop().RunFrame();
-            std::this_thread::sleep_for(200us);
-        }
-        return true;
+        return RealTimeFrames::RunUntil(Loop(), done, 5s);
     }
     bool RunUntilPolls(size_t count) {
         return RunUntil([&] { return server.Requests("/packet").size() >= count; });

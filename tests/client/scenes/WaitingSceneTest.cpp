@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "client/assets/ResourceNames.h"
@@ -19,6 +18,7 @@
 #include "client/sound/SoundLibrary.h"
 #include "engine/core/Time.h"
 #include "tests/client/net/FakeGameServer.h"
+#include "tests/client/net/RealTimeFrames.h"
 #include "tests/client/ui/DialogFixture.h"
 
 namespace {
@@ -91,13 +91,7 @@ protected:
 
     // Runs frames a little apart in real time until the condition holds, for 30 seconds at most.
     bool RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + 30s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Loop().RunFrame();
-            std::this_thread::sleep_for(200us);
-        }
-        return true;
+        return RealTimeFrames::RunUntil(Loop(), done, 30s);
     }
 
     // Runs frames until the music the scene asked for has surely been rendered: its job started
