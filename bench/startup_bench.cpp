@@ -1,7 +1,7 @@
 // From a cold start to the lobby on the local server, for a player past the tutorial on a fresh
 // data directory, headless: the time until the lobby takes input (the loading screen's fades
-// excluded) and the game's peak memory; then the same player's next start, on the real clock,
-// and the processor time its idle lobby takes.
+// excluded); then the same player's next start, on the real clock, and the processor time its
+// idle lobby takes; and the process's peak memory over both.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -81,11 +81,6 @@ int main() {
             fadesMs = RunUntil(host, LobbyInteractive) * 1000;
             coldStartMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         }
-        // The game's own peak: the idle run below is a second game in this process.
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        const double peakMb = static_cast<double>(usage.ru_maxrss) / 1024;
-
         // The same player starts the game again, on the real clock.
         double idlePercent = 0;
         {
@@ -100,6 +95,10 @@ int main() {
             idlePercent = (ProcessSeconds() - cpuStart) / wall * 100;
         }
         std::filesystem::remove_all(directory);
+        // Over both starts: the lobby loads the rest of its pictures after it takes input.
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const double peakMb = static_cast<double>(usage.ru_maxrss) / 1024;
 
         std::printf("cold start %.1f ms, of which drawing the fades %.1f ms\n", coldStartMs,
                     fadesMs);

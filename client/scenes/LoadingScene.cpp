@@ -58,12 +58,13 @@ void LoadingScene::Build(engine::Scene& scene) {
     engine::RectTransform& panel = UiLayout::Fill(root, "Panel");
     UiLayout::Art(UiLayout::Fill(panel.GetNode(), "Art"), "art/lobby/LoadingArt");
 
-    // The game's name over the sky, on a soft shadow of itself.
+    // The game's name over the sky, on a soft shadow of itself. It stays out of the panel that
+    // grows as the screen fades out: text is drawn anew at every size it is shown at.
     for (const auto& [name, colour, offset] :
          {std::tuple{"Title Shadow", TitleShadow, engine::Vector2{4, -6}},
           std::tuple{"Title", TitleGold, engine::Vector2{0, 0}}}) {
-        engine::RectTransform& title = UiLayout::Place(panel.GetNode(), name, {0.5f, 1}, {640, 160},
-                                                       engine::Vector2{0, -215} + offset);
+        engine::RectTransform& title =
+            UiLayout::Place(root, name, {0.5f, 1}, {640, 160}, engine::Vector2{0, -215} + offset);
         auto& titleText = title.GetNode().AddComponent<engine::Text>();
         titleText.SetText(std::string("<b>") + GameTitle + "</b>");
         titleText.SetFontSize(120);

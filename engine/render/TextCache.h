@@ -22,7 +22,7 @@ struct Sprite;
 // unless it was used in this frame (then a page is added instead).
 class TextCache {
 public:
-    explicit TextCache(FontLibrary& fonts, Vector2Int pageSize = {2048, 1024},
+    explicit TextCache(FontLibrary& fonts, Vector2Int pageSize = {1024, 1024},
                        size_t pageBudget = 4);
     ~TextCache();
 
