@@ -30,7 +30,8 @@ std::optional<Decoded> DecodeWav(const std::filesystem::path& path) {
         ConvertPcm({buffer, length}, from, {AUDIO_F32SYS, spec.channels, spec.freq});
     SDL_FreeWAV(buffer);
     Decoded decoded{std::vector<float>(bytes.size() / sizeof(float)), spec.channels, spec.freq};
-    std::memcpy(decoded.samples.data(), bytes.data(), decoded.samples.size() * sizeof(float));
+    if (!bytes.empty())
+        std::memcpy(decoded.samples.data(), bytes.data(), decoded.samples.size() * sizeof(float));
     return decoded;
 }
 

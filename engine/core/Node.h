@@ -92,11 +92,16 @@ private:
 
     Component& AttachComponent(std::unique_ptr<Component> component);
     // The component as a T, or null. One of exactly that class is told by its type alone,
-    // before the walk through the bases that dynamic_cast takes: lookups run every frame.
+    // before the walk through the bases that dynamic_cast takes: lookups run every frame. No
+    // class derives from a final T, so for one its type alone also tells a miss.
     template <typename T>
     static T* As(Component* component) {
         if (&typeid(*component) == &typeid(T)) return static_cast<T*>(component);
-        return dynamic_cast<T*>(component);
+        if constexpr (std::is_final_v<T>) {
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
     }
     std::vector<Handle<Node>> ChildHandles() const;
     std::vector<Handle<Component>> ComponentHandles() const;

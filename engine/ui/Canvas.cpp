@@ -233,21 +233,28 @@ Vector3 Canvas::ScreenToWorld(Vector2 screen) const {
                   : Vector3{screen.x, screen.y, 0};
 }
 
-void Canvas::Walk(const std::function<void(Node&, const Canvas&)>& visit) {
-    WalkFrom(GetNode(), *this, visit);
+void Canvas::Walk(const Visitor& visit) {
+    Node& node = GetNode();
+    const Node* parent = node.Parent();
+    const auto* rect = node.GetComponent<RectTransform>();
+    WalkFrom(node, *this, parent ? CanvasGroup::AlphaAt(*parent) : 1,
+             rect ? rect->ParentRect() : Rect{}, visit);
 }
 
-void Canvas::WalkFrom(Node& node, const Canvas& sorting,
-                      const std::function<void(Node&, const Canvas&)>& visit) {
+void Canvas::WalkFrom(Node& node, const Canvas& sorting, float parentAlpha, const Rect& parentRect,
+                      const Visitor& visit) {
     if (!node.ActiveInHierarchy()) return;
     const Canvas* drawsWith = &sorting;
     if (const auto* nested = node.GetComponent<Canvas>(); nested && nested != this) {
         if (!nested->Enabled()) return;
         if (nested->OverrideSorting()) drawsWith = nested;
     }
-    visit(node, *drawsWith);
+    const auto* rect = node.GetComponent<RectTransform>();
+    const WalkStep step{*drawsWith, CanvasGroup::AlphaAt(node, parentAlpha), rect,
+                        rect ? rect->RectWithin(parentRect) : Rect{}};
+    visit(node, step);
     for (size_t i = 0; i < node.ChildCount(); ++i)
-        WalkFrom(*node.Child(i), *drawsWith, visit);
+        WalkFrom(*node.Child(i), *drawsWith, step.alpha, step.rect, visit);
 }
 
 void Canvas::Submit(DrawList& list, const Camera& camera) {
@@ -266,32 +273,30 @@ void Canvas::SubmitGraphics(DrawList& list, const Affine2D& worldToTarget) {
     // The layer is looked up by name once for each canvas whose sorting nodes draw with.
     const Canvas* layerOf = nullptr;
     int layer = 0;
-    Walk([&](Node& node, const Canvas& sorting) {
-        const auto* rect = node.GetComponent<RectTransform>();
-        if (!rect) return;
-        const Rect box = rect->GetRect();
-        const float alpha = CanvasGroup::AlphaAt(node);
+    Walk([&](Node& node, const WalkStep& step) {
+        if (!step.rectTransform) return;
         const Affine2D toTarget = worldToTarget * Affine2D::FromTransform(node.GetTransform());
-        if (layerOf != &sorting) {
-            layerOf = &sorting;
-            layer = SortingLayers::IndexOf(sorting.SortingLayerName());
+        if (layerOf != &step.sorting) {
+            layerOf = &step.sorting;
+            layer = SortingLayers::IndexOf(step.sorting.SortingLayerName());
         }
         DrawList::State state;
         state.sortingLayer = layer;
-        state.sortingOrder = sorting.SortingOrder();
+        state.sortingOrder = step.sorting.SortingOrder();
         node.ForEachComponent<Image>([&](const Image& image) {
             if (!image.IsActiveAndEnabled()) return;
             state.hierarchyOrder = hierarchyOrder++;
-            AddImage(list, state, image, box, toTarget, alpha);
+            AddImage(list, state, image, step.rect, toTarget, step.alpha);
         });
         node.ForEachComponent<Text>([&](Text& text) {
             if (!text.IsActiveAndEnabled()) return;
             if (InputField* field = FieldShowing(text)) {
-                AddFieldText(list, state, hierarchyOrder, *field, text, box, toTarget, alpha);
+                AddFieldText(list, state, hierarchyOrder, *field, text, step.rect, toTarget,
+                             step.alpha);
                 return;
             }
             state.hierarchyOrder = hierarchyOrder++;
-            AddText(list, state, text, box, toTarget, alpha);
+            AddText(list, state, text, step.rect, toTarget, step.alpha);
         });
     });
 }

@@ -11,15 +11,17 @@
 #include "engine/render/Affine2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Rect.h"
 
 namespace engine {
 
 class Node;
+class RectTransform;
 
 // The root of a UI tree, and what draws it: over the screen in pixels, through its camera
 // among the sprites by its sorting layer and order, or in the world like a sprite. A canvas
 // inside another draws with the outer one unless it overrides the sorting.
-class Canvas : public Drawable {
+class Canvas final : public Drawable {
 public:
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
@@ -55,9 +57,17 @@ public:
     void UpdatePlacement();
     // The point of the canvas's world seen at that screen point: a pixel for an overlay.
     Vector3 ScreenToWorld(Vector2 screen) const;
-    // Visits the active nodes of this root canvas's tree in drawing order, each with the
-    // canvas whose sorting it draws with.
-    void Walk(const std::function<void(Node&, const Canvas&)>& visit);
+    // What the walk hands each node: the canvas whose sorting it draws with, the alpha its
+    // canvas groups leave it, and its rectangle (empty for a node without a RectTransform).
+    struct WalkStep {
+        const Canvas& sorting;
+        float alpha;
+        const RectTransform* rectTransform;
+        Rect rect;
+    };
+    using Visitor = std::function<void(Node&, const WalkStep&)>;
+    // Visits the active nodes of this root canvas's tree in drawing order.
+    void Walk(const Visitor& visit);
 
     // Draws a root camera or world canvas into the camera's list.
     void Submit(DrawList& list, const Camera& camera) override;
@@ -70,8 +80,8 @@ protected:
 
 private:
     static std::vector<Canvas*>& Instances();
-    void WalkFrom(Node& node, const Canvas& sorting,
-                  const std::function<void(Node&, const Canvas&)>& visit);
+    void WalkFrom(Node& node, const Canvas& sorting, float parentAlpha, const Rect& parentRect,
+                  const Visitor& visit);
     void SubmitGraphics(DrawList& list, const Affine2D& worldToTarget);
 
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;

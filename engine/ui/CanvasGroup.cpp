@@ -28,12 +28,19 @@ void CanvasGroup::SetAlpha(float alpha) {
 }
 
 float CanvasGroup::AlphaAt(const Node& node) {
+    const Node* parent = node.Parent();
+    return AlphaAt(node, parent ? AlphaAt(*parent) : 1);
+}
+
+float CanvasGroup::AlphaAt(const Node& node, float parentAlpha) {
     float alpha = 1;
-    ForEachGroup(node, [&](const CanvasGroup& group) {
+    bool ignoresParents = false;
+    node.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+        if (ignoresParents || !group.IsActiveAndEnabled()) return;
         alpha *= group.Alpha();
-        return true;
+        ignoresParents = group.IgnoreParentGroups();
     });
-    return alpha;
+    return ignoresParents ? alpha : alpha * parentAlpha;
 }
 
 bool CanvasGroup::InteractableAt(const Node& node) {

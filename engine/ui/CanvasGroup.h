@@ -9,7 +9,7 @@ class Node;
 // Fades, disables or makes click-through everything below its node at once. Groups nest:
 // alphas multiply, and a group that switches interaction or raycasts off does so for the
 // groups below it, unless one of those ignores its parents.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha);
@@ -22,6 +22,8 @@ public:
 
     // What the enabled groups on the node and above it make of it.
     static float AlphaAt(const Node& node);
+    // The same, given what the groups make of the node's parent.
+    static float AlphaAt(const Node& node, float parentAlpha);
     static bool InteractableAt(const Node& node);
     static bool BlocksRaycastsAt(const Node& node);
 

@@ -33,8 +33,8 @@ Node* GraphicRaycaster::Raycast(Vector2 screen) {
         const int overlay = canvas->IsOverlay() ? 1 : 0;
         const float depth = camera ? camera->Depth() : 0;
         int drawingOrder = 0;
-        canvas->Walk([&](Node& node, const Canvas& sorting) {
-            const auto* rect = node.GetComponent<RectTransform>();
+        canvas->Walk([&](Node& node, const Canvas::WalkStep& step) {
+            const RectTransform* rect = step.rectTransform;
             if (!rect) return;
             // Counted as the canvas draws them: images first, then labels.
             bool target = false;
@@ -51,8 +51,8 @@ Node* GraphicRaycaster::Raycast(Vector2 screen) {
             if (!target || !rect->ContainsWorldPoint(world) || !CanvasGroup::BlocksRaycastsAt(node))
                 return;
             const DrawPosition position{overlay, depth,
-                                        SortingLayers::IndexOf(sorting.SortingLayerName()),
-                                        sorting.SortingOrder(), drawingOrder};
+                                        SortingLayers::IndexOf(step.sorting.SortingLayerName()),
+                                        step.sorting.SortingOrder(), drawingOrder};
             if (!top || position > *top) {
                 top = position;
                 hit = &node;

@@ -13,7 +13,7 @@ namespace engine {
 
 // A sprite on a UI canvas, tinted, drawn only up to its fill amount (a share
 // from 0 to 1, for gauges); a raycast target catches the pointer.
-class Image : public Component {
+class Image final : public Component {
 public:
     const std::shared_ptr<const engine::Sprite>& Sprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<const engine::Sprite> sprite) { _sprite = std::move(sprite); }

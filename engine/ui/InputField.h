@@ -27,7 +27,7 @@ struct TextLayout;
 // with the text put back as it was. A press places the caret and a drag selects. Its label
 // shows the text clipped to the label's rectangle and scrolled to keep the caret in view,
 // over the selection and under a blinking caret.
-class InputField : public Component, public IPointerDownHandler, public IDragHandler {
+class InputField final : public Component, public IPointerDownHandler, public IDragHandler {
 public:
     // The caret bar's width in canvas units.
     static constexpr float CaretWidth = 2;

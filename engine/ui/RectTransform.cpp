@@ -91,7 +91,11 @@ const RectTransform* RectTransform::ParentRectTransform() const {
 }
 
 Rect RectTransform::GetRect() const {
-    const Vector2 size = Times(ParentRect().Size(), _anchorMax - _anchorMin) + _sizeDelta;
+    return RectWithin(ParentRect());
+}
+
+Rect RectTransform::RectWithin(const Rect& parentRect) const {
+    const Vector2 size = Times(parentRect.Size(), _anchorMax - _anchorMin) + _sizeDelta;
     const Vector2 min = -Times(_pivot, size);
     return {min.x, min.y, size.x, size.y};
 }
@@ -126,8 +130,11 @@ void RectTransform::AdoptTransformMove() {
 }
 
 void RectTransform::ApplyLayout() {
+    ApplyLayout(ParentRect());
+}
+
+void RectTransform::ApplyLayout(const Rect& parent) {
     AdoptTransformMove();
-    const Rect parent = ParentRect();
     const Vector2 anchor = _anchorMin + Times(_anchorMax - _anchorMin, _pivot);
     const Vector2 position = parent.Position() + Times(parent.Size(), anchor) + _anchoredPosition;
     Transform& transform = GetTransform();
@@ -135,9 +142,10 @@ void RectTransform::ApplyLayout() {
     if (local.XY() != position) transform.SetLocalPosition({position.x, position.y, local.z});
     _placed = true;
     _placedPosition = position;
+    const Rect own = RectWithin(parent);
     Node& node = GetNode();
     for (size_t i = 0; i < node.ChildCount(); ++i) {
-        if (auto* child = node.Child(i)->GetComponent<RectTransform>()) child->ApplyLayout();
+        if (auto* child = node.Child(i)->GetComponent<RectTransform>()) child->ApplyLayout(own);
     }
 }
 

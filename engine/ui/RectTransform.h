@@ -13,7 +13,7 @@ namespace engine {
 // A UI object's rectangle in its parent's: each edge is its anchor (a fraction of the parent's
 // rectangle) plus an offset. The node's transform is kept at the pivot, so children and
 // sprites follow, and a move made through the transform moves the anchored position.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
@@ -37,6 +37,8 @@ public:
 
     // The rectangle in the node's own space, the pivot at (0, 0).
     Rect GetRect() const;
+    // What GetRect() would be inside a parent with that rectangle.
+    Rect RectWithin(const Rect& parentRect) const;
     float Width() const { return GetRect().width; }
     float Height() const { return GetRect().height; }
     // Sets the size along one axis, leaving the anchors where they are.
@@ -46,6 +48,8 @@ public:
     // Whether a world point falls inside the rectangle, its depth aside.
     bool ContainsWorldPoint(Vector3 world) const;
 
+    // The parent's rectangle, an empty one without it.
+    Rect ParentRect() const;
     // Puts the node's transform (and those below) where the rectangles say.
     void ApplyLayout();
 
@@ -53,9 +57,10 @@ protected:
     void Awake() override { ApplyLayout(); }
 
 private:
-    Rect ParentRect() const;
+    // Lays out the node in a parent with that rectangle, and its subtree in its own.
+    void ApplyLayout(const Rect& parentRect);
     // The parent's rectangle component, looked up again only when the parent changed or the
-    // one found is gone: layouts ask for it all the way up the tree every frame.
+    // one found is gone: rectangles are asked for every frame.
     const RectTransform* ParentRectTransform() const;
     // Takes a move made through the transform since the last layout into the anchored position.
     void AdoptTransformMove();

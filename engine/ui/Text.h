@@ -14,7 +14,7 @@ namespace engine {
 // A label on a UI canvas: UTF-8 text with <b>bold</b> markup, aligned and optionally wrapped
 // in its rectangle, at its font size or the largest best-fit size that fits. Sizes are in
 // canvas units; the text is set at the screen's pixel size, so it stays sharp.
-class Text : public Component {
+class Text final : public Component {
 public:
     const std::string& GetText() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
