@@ -19,6 +19,7 @@
 #include "client/scenes/LoadingScene.h"
 #include "client/scenes/MessageTemplates.h"
 #include "client/scenes/PreloaderScene.h"
+#include "client/scenes/SceneCanvas.h"
 #include "client/services/PlatformSignIn.h"
 #include "client/services/Services.h"
 #include "client/services/ads/IAd.h"
@@ -46,13 +47,9 @@ constexpr engine::Color Backdrop{0.137f, 0.122f, 0.169f};
 }  // namespace
 
 void MainScene::Build(engine::Scene& scene) {
-    engine::Node& cameraNode = scene.AddRoot("Main Camera");
-    cameraNode.SetTag(engine::Camera::MainCameraTag);
-    cameraNode.GetTransform().SetPosition({0, 0, -10});
-    auto& camera = cameraNode.AddComponent<engine::Camera>();
-    camera.SetBackgroundColor(Backdrop);
+    engine::Camera& camera = SceneCanvas::AddMainCamera(scene, Backdrop);
     // Only the first start of the process keeps it, for every scene after.
-    cameraNode.SetActive(false);
+    camera.GetNode().SetActive(false);
     scene.AddRoot("MainScene").AddComponent<MainScene>().SetCamera(&camera);
 }
 

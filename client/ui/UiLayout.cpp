@@ -10,11 +10,11 @@ using engine::Node;
 using engine::RectTransform;
 using engine::Vector2;
 
-engine::Canvas& UiLayout::ScaledCanvas(Node& node) {
+engine::Canvas& UiLayout::ScaledCanvas(Node& node, Vector2 referenceResolution) {
     auto& canvas = node.AddComponent<engine::Canvas>();
     auto& scaler = node.AddComponent<engine::CanvasScaler>();
     scaler.SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({720, 1280});
+    scaler.SetReferenceResolution(referenceResolution);
     scaler.SetMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
     return canvas;
 }

@@ -19,8 +19,10 @@
 // drawn by their art.
 class UiLayout {
 public:
-    // A canvas on the node, scaled from the 720x1280 reference screen to fit the screen.
-    static engine::Canvas& ScaledCanvas(engine::Node& node);
+    // A canvas on the node, scaled from a reference screen (720x1280 unless given) to fit the
+    // screen.
+    static engine::Canvas& ScaledCanvas(engine::Node& node,
+                                        engine::Vector2 referenceResolution = {720, 1280});
 
     // A rectangle anchored at one point of its parent (a fraction of it), `position` away.
     static engine::RectTransform& Place(engine::Node& parent, std::string name,
