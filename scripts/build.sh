@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/build.sh CONFIG [cmake args...]: configures and builds one of the
 # configurations under build/: debug (ASan + UBSan, the tests), release, or fuzz
-# (the libFuzzer targets only, with ASan + UBSan).
+# (the libFuzzer targets only, with ASan + UBSan). VESTRIK_JOBS caps the parallel
+# compile jobs (all cores by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,4 +23,4 @@ esac
 cmake -S . -B "build/$config" -G Ninja \
     -DCMAKE_CXX_COMPILER=clang++-14 \
     "${flags[@]}" "$@" >/dev/null
-cmake --build "build/$config" -j "$(nproc)" "${targets[@]}"
+cmake --build "build/$config" -j "${VESTRIK_JOBS:-$(nproc)}" "${targets[@]}"
