@@ -10,7 +10,6 @@
 
 #include "client/data/DataBase.h"
 #include "client/lobby/LobbyScene.h"
-#include "client/model/C.h"
 #include "client/net/ClientConfigurator.h"
 #include "client/scenes/GalleryScene.h"
 #include "client/scenes/GameLoadingScreen.h"
@@ -28,6 +27,7 @@
 #include "engine/platform/Storage.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/Screen.h"
+#include "protocol/model/C.h"
 #include "server/core/EmbeddedServer.h"
 #include "server/game/GameService.h"
 

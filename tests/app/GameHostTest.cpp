@@ -13,7 +13,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/Storage.h"
 #include "engine/ui/Screen.h"
-#include "tests/engine/platform/TemporaryDirectory.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace {
 
