@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameHost.h"
+#include "app/host/GameHost.h"
 #include "client/data/DataBase.h"
 #include "client/net/ClientConfigurator.h"
 #include "client/net/LPClient.h"

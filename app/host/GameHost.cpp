@@ -1,4 +1,4 @@
-#include "app/GameHost.h"
+#include "app/host/GameHost.h"
 
 #include <SDL2/SDL.h>
 #include <malloc.h>
