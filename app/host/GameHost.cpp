@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "client/battle/logic/Game.h"
 #include "client/data/DataBase.h"
 #include "client/lobby/LobbyScene.h"
 #include "client/net/ClientConfigurator.h"
@@ -120,6 +121,8 @@ void GameHost::RegisterScenes() {
     engine::SceneManager::Register(LobbyScene::SceneName, LobbyScene::Build);
     engine::SceneManager::Register(GameLoadingScreen::SceneName, GameLoadingScreen::Build);
     engine::SceneManager::Register(WaitingScene::SceneName, WaitingScene::Build);
+    engine::SceneManager::Register(Game::SceneName, Game::Build);
+    GameLoadingScreen::ShowBattle = Game::Show;
     MessageScreen::Register();
     GalleryScene::Register();
 }

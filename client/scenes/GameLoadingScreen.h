@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -18,6 +20,10 @@ public:
 
     // Loads the battle loading scene over what is shown; ends once the screen runs.
     static engine::Routine Show();
+
+    // Shows the battle once its first state is queued, ending when the battle runs; set by the
+    // application, which knows the battle. Without it the loading screen stays.
+    static inline std::function<engine::Routine()> ShowBattle;
 
 protected:
     void Start() override;
