@@ -1,0 +1,4 @@
+#include "client/battle/view/DestroyOnAnimComplete.h"
+
+void DestroyOnAnimComplete::Finish() {}
+void DestroyOnAnimComplete::OnEnable() {}

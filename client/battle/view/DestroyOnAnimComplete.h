@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+// Restarts its object's keyframe animation each time the object is shown; the animation's
+// end calls Finish, which gives the object back to the pool.
+class DestroyOnAnimComplete final : public engine::Component {
+public:
+    void Finish();
+
+protected:
+    void OnEnable() override;
+};

@@ -1,0 +1,5 @@
+#include "client/battle/view/MapBounds.h"
+
+engine::Bounds MapBounds::Bounds() const {
+    return {};
+}

@@ -1,0 +1,3 @@
+#include "client/battle/view/ScoreEffect.h"
+
+void ScoreEffect::Initialze(int32_t, const std::string&, engine::Color) {}
