@@ -7,6 +7,7 @@
 
 #include "client/data/DataBase.h"
 #include "client/ui/ValueNames.h"
+#include "protocol/model/Ability.h"
 #include "protocol/model/C.h"
 
 namespace {
@@ -19,20 +20,6 @@ T At(const std::vector<T>& values, size_t index) {
 template <size_t N>
 const std::string& At(const std::array<std::string, N>& paths, size_t index) {
     return paths[std::min(index, N - 1)];
-}
-
-bool IsSpell(Ability ability) {
-    switch (ability) {
-        case Ability::BattleTrance:
-        case Ability::TacticalPlans:
-        case Ability::Lightning:
-        case Ability::Curse:
-        case Ability::Disembodiment:
-        case Ability::Sacrifice:
-            return true;
-        default:
-            return false;
-    }
 }
 
 std::optional<UserToken> OwnedToken(const std::string& tokenId) {
@@ -125,7 +112,7 @@ void UnitInfoContentView::Initialize(const LdbToken& token) {
 void UnitInfoContentView::ShowToken(const LdbToken& token, size_t level) {
     SetPath(_parts.tokenPicture, token.Id);
     SetKey(_parts.tokenName, NameKey(token));
-    const bool spell = IsSpell(token.Ability);
+    const bool spell = IsSpellAbility(token.Ability);
     SetPath(_parts.tokenStatIcon, spell ? "art/tokens/Mana" : "art/tokens/Heart");
     SetKey(_parts.tokenStat, "xN", {static_cast<int64_t>(At(token.Health, level))});
 }

@@ -28,3 +28,19 @@ enum class Ability : int32_t {
     Necromancer = 20,
     Lich = 21,
 };
+
+// The spells, whose Health is a mana cost: BattleTrance, TacticalPlans, Lightning, Curse,
+// Disembodiment and Sacrifice; every other ability is a unit's.
+constexpr bool IsSpellAbility(Ability ability) {
+    switch (ability) {
+        case Ability::BattleTrance:
+        case Ability::TacticalPlans:
+        case Ability::Lightning:
+        case Ability::Curse:
+        case Ability::Disembodiment:
+        case Ability::Sacrifice:
+            return true;
+        default:
+            return false;
+    }
+}
