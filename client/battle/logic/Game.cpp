@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "client/context/ClientContext.h"
 #include "client/data/DataBase.h"
 #include "client/scenes/LoadingScene.h"
 #include "client/scenes/MainScene.h"
@@ -12,12 +13,6 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 
-namespace {
-
-engine::Handle<Game> instance;
-
-}  // namespace
-
 void Game::Build(engine::Scene& scene) {
     engine::Camera& camera = SceneCanvas::AddMainCamera(scene, engine::Color{0, 0, 0, 255});
     Game& game = scene.AddRoot("Game").AddComponent<Game>();
@@ -25,19 +20,19 @@ void Game::Build(engine::Scene& scene) {
 }
 
 Game* Game::Instance() {
-    return instance.Get();
+    return ClientContext::Instance<Game>().Get();
 }
 
 engine::Routine Game::Show() {
     engine::Log::Info("Game.Show()");
-    LoadingScene::Progress = 0;
+    LoadingScene::Progress() = 0;
     engine::SceneOperation load =
         engine::SceneManager::Load(SceneName, engine::LoadSceneMode::Additive);
     while (!load.IsDone()) {
-        LoadingScene::Progress = load.Progress();
+        LoadingScene::Progress() = load.Progress();
         co_await engine::NextFrame();
     }
-    LoadingScene::Progress = 1;
+    LoadingScene::Progress() = 1;
     while (!Instance())
         co_await engine::NextFrame();
 }
@@ -79,7 +74,7 @@ engine::Routine Game::ShowHistory(StateWithHistory sh) {
 }
 
 void Game::Awake() {
-    instance = this;
+    ClientContext::Instance<Game>() = this;
     if (const Udb* udb = DataBase::Udb()) _gameId = udb->GameId();
 }
 
@@ -93,7 +88,7 @@ void Game::FixedUpdate() {
 }
 
 void Game::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (ClientContext::Instance<Game>() == this) ClientContext::Instance<Game>() = nullptr;
 }
 
 engine::Routine Game::LeaveToLobby() {
