@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "brask/animation/AnimatedSprite.h"
+#include "client/data/DataBase.h"
 #include "client/ui/TokenLootData.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/platform/LogCapture.h"
