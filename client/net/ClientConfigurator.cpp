@@ -41,10 +41,19 @@ ClientConfigurator& ClientConfigurator::Instance() {
 }
 
 std::string ClientConfigurator::ClientId() const {
-    return engine::Storage::Settings().GetString(LoginKey, "");
+    // The copy beside the password belongs with it; either one brings the other back.
+    const std::string setting = engine::Storage::Settings().GetString(LoginKey, "");
+    const std::optional<std::string> copy = engine::Storage::Credentials().Get(LoginKey);
+    if (copy && !copy->empty()) {
+        if (setting != *copy) engine::Storage::Settings().Set(LoginKey, *copy);
+        return *copy;
+    }
+    if (!setting.empty()) engine::Storage::Credentials().Set(LoginKey, setting);
+    return setting;
 }
 
 void ClientConfigurator::SetClientId(std::string value) {
+    engine::Storage::Credentials().Set(LoginKey, value);
     engine::Storage::Settings().Set(LoginKey, std::move(value));
 }
 

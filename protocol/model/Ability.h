@@ -29,9 +29,8 @@ enum class Ability : int32_t {
     Lich = 21,
 };
 
-// The spells, whose Health is a mana cost: BattleTrance, TacticalPlans, Lightning, Curse,
-// Disembodiment and Sacrifice; every other ability is a unit's.
-constexpr bool IsSpellAbility(Ability ability) {
+// Whether a token with the ability is a spell rather than a unit.
+constexpr bool IsSpell(Ability ability) {
     switch (ability) {
         case Ability::BattleTrance:
         case Ability::TacticalPlans:

@@ -12,7 +12,7 @@ struct TokenState;
 // hand is.
 class TokenUtils {
 public:
-    static bool IsSpell(Ability ability) { return IsSpellAbility(ability); }
+    static bool IsSpell(Ability ability) { return ::IsSpell(ability); }
     static bool IsSpell(const TokenState& token);
     // False for an id outside the state's tokens.
     static bool IsSpell(const State& state, int32_t tokenId);
