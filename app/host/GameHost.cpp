@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "client/battle/logic/Game.h"
-#include "client/data/DataBase.h"
 #include "client/lobby/LobbyScene.h"
 #include "client/net/ClientConfigurator.h"
 #include "client/scenes/GalleryScene.h"
@@ -67,7 +66,6 @@ GameHost::Services::Services(engine::SettingsStore& settings, engine::ICredentia
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("Cannot start SDL's events: ") + SDL_GetError());
     engine::Storage::Use(&settings, &credentials);
-    DataBase::Reset();
     if (sound) engine::AudioDevice::Open();
 }
 
@@ -75,7 +73,6 @@ GameHost::Services::~Services() {
     engine::AudioDevice::Close();
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
     engine::Storage::Use(nullptr, nullptr);
-    DataBase::Reset();
 }
 
 GameHost::GameHost(const Options& options)
@@ -105,8 +102,7 @@ GameHost::GameHost(const Options& options)
     ClientConfigurator::Instance().SetServerUrl(serverUrl);
 
     RegisterScenes();
-    MainScene::MarkAppStart();
-    LoadingScene::ResetCounter();
+    GameLoadingScreen::ShowBattle() = Game::Show;
     engine::SceneManager::Load(options.gallery ? GalleryScene::Name : MainScene::SceneName);
 }
 
@@ -122,7 +118,6 @@ void GameHost::RegisterScenes() {
     engine::SceneManager::Register(GameLoadingScreen::SceneName, GameLoadingScreen::Build);
     engine::SceneManager::Register(WaitingScene::SceneName, WaitingScene::Build);
     engine::SceneManager::Register(Game::SceneName, Game::Build);
-    GameLoadingScreen::ShowBattle = Game::Show;
     MessageScreen::Register();
     GalleryScene::Register();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/context/ClientContext.h"
 #include "client/data/DataBase.h"
 #include "client/net/LPClient.h"
 #include "client/scenes/LoadingScene.h"
@@ -19,8 +20,12 @@ void GameLoadingScreen::Build(engine::Scene& scene) {
 
 engine::Routine GameLoadingScreen::Show() {
     engine::SceneManager::Load(SceneName, engine::LoadSceneMode::Additive);
-    while (!_instance)
+    while (!ClientContext::Instance<GameLoadingScreen>())
         co_await engine::NextFrame();
+}
+
+std::function<engine::Routine()>& GameLoadingScreen::ShowBattle() {
+    return ClientContext::Get<Battle>().show;
 }
 
 void GameLoadingScreen::Start() {
@@ -28,13 +33,14 @@ void GameLoadingScreen::Start() {
 }
 
 void GameLoadingScreen::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    if (ClientContext::Instance<GameLoadingScreen>() == this)
+        ClientContext::Instance<GameLoadingScreen>() = nullptr;
 }
 
 engine::Routine GameLoadingScreen::Run() {
-    LoadingScene::Progress = 0;
+    LoadingScene::Progress() = 0;
     co_await LoadingScene::Show(false);
-    _instance = this;
+    ClientContext::Instance<GameLoadingScreen>() = this;
     const auto joined = LPClient::SendPacketAndWait<NotificationJoinedGame>(RequestJoinGame{});
     co_await *joined;
     if (!joined->Packet) {
@@ -48,11 +54,11 @@ engine::Routine GameLoadingScreen::Run() {
     DataBase::Gdb().States.push_back(
         {std::move(joined->Packet->State), std::move(joined->Packet->TurnHistory)});
     // Without a battle to show, the loading screen stays rather than leave the player nowhere.
-    if (!ShowBattle) {
+    if (!ShowBattle()) {
         engine::Log::Warning("GameLoadingScreen: there is no battle scene to show the game in.");
         co_return;
     }
-    co_await ShowBattle();
+    co_await ShowBattle()();
     LoadingScene::Hide();
     engine::SceneManager::Unload(*GetScene());
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "client/context/ClientContext.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -23,14 +24,17 @@ public:
 
     // Shows the battle once its first state is queued, ending when the battle runs; set by the
     // application, which knows the battle. Without it the loading screen stays.
-    static inline std::function<engine::Routine()> ShowBattle;
+    static std::function<engine::Routine()>& ShowBattle();
 
 protected:
     void Start() override;
     void OnDestroy() override;
 
 private:
-    engine::Routine Run();
+    struct Battle {
+        static constexpr auto Lives = ClientContext::Lifetime::Context;
+        std::function<engine::Routine()> show;
+    };
 
-    static inline engine::Handle<GameLoadingScreen> _instance;
+    engine::Routine Run();
 };

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
+#include "client/battle/logic/BattleRecorder.h"
 #include "client/battle/logic/GamePrefabs.h"
 #include "client/battle/logic/GameRuntime.h"
 #include "engine/core/Component.h"
@@ -61,6 +63,13 @@ public:
     std::optional<StateWithHistory> FetchState();
     void AcceptState(StateWithHistory sh);
     engine::Routine ShowHistory(StateWithHistory sh);
+    // Brings the board to the state without playing its history, whatever its turn: the
+    // replay viewer's way back.
+    void ShowStateOnly(StateWithHistory sh);
+
+    // Bad data from outside (an id outside the lists, an unknown kind of tile or token): each
+    // distinct fault is logged once per battle, and the battle goes on.
+    void ReportBadInput(const std::string& what);
 
     // The scene's parts, set by the scene's layout.
     void SetGamePrefabs(const ::GamePrefabs& prefabs) { _gamePrefabs = prefabs; }
@@ -79,6 +88,7 @@ private:
     // The scene started with no state of its battle: back through the loading screen to the
     // lobby.
     engine::Routine LeaveToLobby();
+    engine::Routine StartMusic(Camp camp);
 
     ::GamePrefabs _gamePrefabs;
     engine::Handle<::UIHolder> _uiHolder;
@@ -91,4 +101,6 @@ private:
     bool _showingHistory = false;
     bool _leaving = false;
     std::unique_ptr<GameRuntime> _runtime = std::make_unique<GameRuntime>();
+    std::optional<BattleRecorder> _recorder;
+    std::set<std::string> _reported;
 };
