@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -27,6 +28,7 @@ public:
     void Show(std::shared_ptr<const SimpleLootData> lootData, Ability ability);
     void Hide();
     bool Visible() const;
+    const std::string& DescriptionKey() const;
 
     // The token view the tooltip was last shown for.
     engine::Handle<GameTokenView> Owner;

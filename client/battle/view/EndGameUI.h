@@ -1,12 +1,12 @@
 #pragma once
 
 #include <array>
-#include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
-#include "engine/render/Sprite.h"
+#include "engine/core/Subscription.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -37,22 +37,26 @@ public:
         engine::Node* defeatImage = nullptr;
         engine::Node* drawImage = nullptr;
         engine::Node* chestReward = nullptr;
-        engine::Image* chestImage = nullptr;
+        LootSprite* chestImage = nullptr;
         Localized* chestType = nullptr;
         engine::Node* goldReward = nullptr;
         engine::Text* goldValue = nullptr;
         engine::Node* fameReward = nullptr;
         engine::Text* fameValue = nullptr;
         engine::Node* okButton = nullptr;
-        std::array<std::shared_ptr<const engine::Sprite>, 5> chests{};
+        // The chest pictures by chest type.
+        std::array<std::string, 5> chests{};
     };
     // Scene settings.
     void SetParts(const Parts& parts);
     const Parts& GetParts() const { return _parts; }
+    // The chest picture shown last, by chest type.
+    int ChestIndex = -1;
+    // The OK button's click.
+    engine::Subscription Clicks;
 
 private:
     engine::Routine FadeIn();
-    engine::Routine Leave();
 
     Parts _parts;
     bool _leaving = false;

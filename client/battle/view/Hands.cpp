@@ -1,13 +1,62 @@
 #include "client/battle/view/Hands.h"
 
+#include "client/battle/view/ArrangeTokens.h"
+#include "client/battle/view/ShadowGenerator.h"
+#include "client/battle/view/UIHolder.h"
+#include "client/data/DataBase.h"
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
 
-Hands& Hands::Build(engine::Node& sceneRoot, UIHolder&) {
-    return sceneRoot.AddChild("Hands").AddComponent<Hands>();
+namespace {
+
+ArrangeTokens& Line(engine::Node& hands, const char* name, engine::Node* hud, const char* start,
+                    const char* end) {
+    auto& line = hands.AddChild(name).AddComponent<ArrangeTokens>();
+    engine::Node* startNode = hud ? hud->FindInChildren(start) : nullptr;
+    engine::Node* endNode = hud ? hud->FindInChildren(end) : nullptr;
+    auto* startRect = startNode ? startNode->GetComponent<engine::RectTransform>() : nullptr;
+    auto* endRect = endNode ? endNode->GetComponent<engine::RectTransform>() : nullptr;
+    if (startRect && endRect) line.SetAnchors(*startRect, *endRect);
+    return line;
 }
-void Hands::UpdateTokenLines() {}
-engine::Vector3 Hands::GetTokenPosition(const std::string&, float) const {
-    return {};
+
+}  // namespace
+
+Hands& Hands::AddTo(engine::Scene& scene) {
+    engine::Node& root = scene.AddRoot("Hands");
+    engine::Node* hud = scene.FindRoot(UIHolder::NodeName);
+    ArrangeTokens& players =
+        Line(root, "PlayersHand", hud, UIHolder::PlayerHandStart, UIHolder::PlayerHandEnd);
+    ArrangeTokens& enemys =
+        Line(root, "EnemysHand", hud, UIHolder::EnemyHandStart, UIHolder::EnemyHandEnd);
+    auto& shadows = root.AddChild("Shadows").AddComponent<ShadowGenerator>();
+    shadows.SetShadowParent(&shadows.GetNode());
+    auto& hands = root.AddComponent<Hands>();
+    hands.SetParts(players, enemys, shadows);
+    return hands;
 }
-void Hands::CastTokenShadow(engine::Handle<engine::Node>&, int, int) {}
-void Hands::SetParts(ArrangeTokens&, ArrangeTokens&, ShadowGenerator&) {}
+
+void Hands::SetParts(ArrangeTokens& playersHand, ArrangeTokens& enemysHand,
+                     ShadowGenerator& shadowGenerator) {
+    _playersHand = &playersHand;
+    _enemysHand = &enemysHand;
+    _shadowGenerator = &shadowGenerator;
+}
+
+void Hands::UpdateTokenLines() {
+    if (_playersHand) _playersHand->UpdateLine();
+    if (_enemysHand) _enemysHand->UpdateLine();
+}
+
+engine::Vector3 Hands::GetTokenPosition(const std::string& playerId, float d) const {
+    const bool local = DataBase::Udb() && DataBase::Udb()->PlayerId == playerId;
+    ArrangeTokens* line = local ? _playersHand.Get() : _enemysHand.Get();
+    engine::Vector3 position = line ? line->GetPosition(d) : engine::Vector3();
+    position.z = -1;
+    return position;
+}
+
+void Hands::CastTokenShadow(engine::Handle<engine::Node>& shadow, int arrows, int walls) {
+    if (_shadowGenerator) _shadowGenerator->CastShadow(shadow, arrows, walls);
+}

@@ -12,15 +12,16 @@ class ShadowGenerator;
 
 namespace engine {
 class Node;
-}
+class Scene;
+}  // namespace engine
 
 // The two hands: where each player's tokens rest while they are not on the board, and the slot
 // markers under them.
 class Hands final : public engine::Component {
 public:
-    // Builds the hands and their slot-marker generator under the scene root, their anchors on
-    // the HUD's back canvas.
-    static Hands& Build(engine::Node& sceneRoot, class UIHolder& hud);
+    // Puts the hands and their slot-marker generator in the battle scene, their anchors on the
+    // HUD's back canvas: the HUD goes in first (UIHolder::AddTo).
+    static Hands& AddTo(engine::Scene& scene);
 
     // Re-reads both lines' anchors.
     void UpdateTokenLines();

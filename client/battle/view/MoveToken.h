@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "engine/core/RoutineHandle.h"
 #include "engine/core/Subscription.h"
 #include "engine/core/math/Vector3.h"
@@ -13,6 +14,7 @@
 
 class GameTokenView;
 class ShadowElementsHolder;
+class Tile;
 
 // The local player's hand on one token: picks it up, follows the pointer, sets it on an allowed
 // tile (dragged, or tapped and then a tile tapped), turns it with the rotate control and sends
@@ -87,6 +89,10 @@ private:
     // The nearest tile within the sticking distance of a screen point, or -1.
     static int TileAt(engine::Vector3 worldPoint);
     bool IsAvailable(int tileId) const;
+    // The glide onto a tapped tile, then the hover over it.
+    engine::Routine Glide(engine::Vector3 to, engine::Handle<Tile> tile);
+    // Turns the token's arrows and walls a quarter, animated.
+    void TurnMasks(bool clockwise);
 
     engine::Handle<GameTokenView> _tokenView;
     engine::Vector3 _initialPosition;

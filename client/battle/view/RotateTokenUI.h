@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/math/Vector3.h"
 
 namespace engine {
@@ -36,6 +39,8 @@ public:
     engine::Node* Arrows() const { return _arrows.Get(); }
     // Scene settings.
     void SetParts(engine::Node& applyButton, engine::Node& arrows);
+    // The buttons' clicks.
+    std::vector<engine::Subscription> Clicks;
 
 protected:
     void Update() override;

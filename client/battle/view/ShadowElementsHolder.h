@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/render/SpriteRenderer.h"
+class LootSprite;
 
 namespace engine {
 class Node;
@@ -12,17 +12,16 @@ class Node;
 // and a highlight while the token waits for a tap on a tile.
 class ShadowElementsHolder final : public engine::Component {
 public:
-    engine::SpriteRenderer* Arrows() const { return _arrows.Get(); }
-    engine::SpriteRenderer* Walls() const { return _walls.Get(); }
+    LootSprite* Arrows() const { return _arrows.Get(); }
+    LootSprite* Walls() const { return _walls.Get(); }
     bool Selected() const;
     void SetSelected(bool value);
 
     // Scene settings.
-    void SetParts(engine::SpriteRenderer& arrows, engine::SpriteRenderer& walls,
-                  engine::Node& selected);
+    void SetParts(LootSprite& arrows, LootSprite& walls, engine::Node& selected);
 
 private:
-    engine::Handle<engine::SpriteRenderer> _arrows;
-    engine::Handle<engine::SpriteRenderer> _walls;
+    engine::Handle<LootSprite> _arrows;
+    engine::Handle<LootSprite> _walls;
     engine::Handle<engine::Node> _selected;
 };

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <array>
-#include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Template.h"
-#include "engine/render/Sprite.h"
 
 class ShadowElementsHolder;
 
@@ -21,17 +19,16 @@ public:
     // Takes a marker from the pool when `shadow` is empty, then draws the masks on it.
     void CastShadow(engine::Handle<engine::Node>& shadow, int arrows, int walls);
 
-    // Scene settings.
-    void SetSprites(std::array<std::shared_ptr<const engine::Sprite>, SideCount> arrowSprites,
-                    std::array<std::shared_ptr<const engine::Sprite>, SideCount> wallShadows);
-    void SetShadowPrefab(const engine::Template& prefab) { ShadowPrefab = &prefab; }
-    // The node new markers are put under; the scene root when none.
+    // The slot marker as the game lays it out, its pictures named by the side table.
+    static const engine::Template& Prefab();
+    static std::string ArrowSprite(int index);
+    static std::string WallShadow(int index);
+
+    // The node the markers are put under (the battle scene's), so they go with it.
     void SetShadowParent(engine::Node* parent) { _shadowParent = parent; }
 
-    const engine::Template* ShadowPrefab = nullptr;
+    const engine::Template* ShadowPrefab = &Prefab();
 
 private:
-    std::array<std::shared_ptr<const engine::Sprite>, SideCount> _arrowSprites{};
-    std::array<std::shared_ptr<const engine::Sprite>, SideCount> _wallShadows{};
     engine::Handle<engine::Node> _shadowParent;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Template.h"
 #include "engine/core/math/Color32.h"
 #include "engine/core/math/Vector2.h"
@@ -24,6 +25,7 @@ class TurnUI;
 namespace engine {
 class Camera;
 class Node;
+class Scene;
 }  // namespace engine
 
 // The battle HUD's single access point: the two canvases, the player panels, the timer, the
@@ -34,8 +36,14 @@ public:
     static constexpr engine::Color32 ColorPrimary{94, 174, 255, 255};
     static constexpr engine::Color32 ColorAlternative{255, 94, 94, 255};
 
-    // Builds the HUD (both canvases and all their parts) under the battle scene's root.
-    static UIHolder& Build(engine::Node& sceneRoot);
+    static constexpr const char* NodeName = "UIHolder";
+    // The anchors of the two hands' lines on the back canvas.
+    static constexpr const char* PlayerHandStart = "PlayerHandStart";
+    static constexpr const char* PlayerHandEnd = "PlayerHandEnd";
+    static constexpr const char* EnemyHandStart = "EnemyHandStart";
+    static constexpr const char* EnemyHandEnd = "EnemyHandEnd";
+    // Puts the HUD (both canvases and all their parts) in the battle scene.
+    static UIHolder& AddTo(engine::Scene& scene);
 
     engine::Canvas* BackCanvas() const { return _backCanvas.Get(); }
     engine::Canvas* FrontCanvas() const { return _frontCanvas.Get(); }
@@ -89,6 +97,8 @@ public:
         float aboveTile = 1.1f;
     };
     void SetParts(const Parts& parts);
+    static const engine::Template& ManaTemplate();
+    static const engine::Template& HaloTemplate();
     // The HUD shown now, or none.
     static UIHolder* Current() { return _current.Get(); }
 
@@ -117,6 +127,9 @@ private:
     float _playerOnDeck = 0.6f;
     float _enemyOnDeck = 0.45f;
     float _aboveTile = 1.1f;
+
+    engine::Subscription _optionsClick;
+    engine::Subscription _optionsDialogClicked;
 
     static inline engine::Handle<UIHolder> _current;
 };
