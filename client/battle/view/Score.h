@@ -42,7 +42,7 @@ public:
     void CreateMinusSprite(int index);
     // Flies to the finish, comes back, and waits for the counter's scaling routine.
     engine::Routine MoveToScoresCounterPosition(engine::Vector3 finish,
-                                                std::shared_ptr<engine::RoutineHandle> scaling);
+                                                engine::RoutineHandle scaling);
 
     using SpritePointer = std::shared_ptr<const engine::Sprite>;
     void SetSprites(std::array<SpritePointer, 10> digits, SpritePointer minus);

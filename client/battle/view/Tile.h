@@ -43,6 +43,8 @@ public:
 
     // The tile of the board as the game lays it out.
     static void Build(engine::Node& root);
+    // What is coloured by owner: white for no owner, the local player's colour, the other's.
+    static engine::Color OwnerColor(const std::string& playerId);
 
     int32_t RuntimeId() const { return _runtimeId; }
     void SetRuntimeId(int32_t id) { _runtimeId = id; }
