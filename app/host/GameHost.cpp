@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "client/battle/logic/Game.h"
 #include "client/lobby/LobbyScene.h"
 #include "client/net/ClientConfigurator.h"
 #include "client/scenes/GalleryScene.h"
@@ -101,6 +102,7 @@ GameHost::GameHost(const Options& options)
     ClientConfigurator::Instance().SetServerUrl(serverUrl);
 
     RegisterScenes();
+    GameLoadingScreen::ShowBattle() = Game::Show;
     engine::SceneManager::Load(options.gallery ? GalleryScene::Name : MainScene::SceneName);
 }
 
@@ -115,6 +117,7 @@ void GameHost::RegisterScenes() {
     engine::SceneManager::Register(LobbyScene::SceneName, LobbyScene::Build);
     engine::SceneManager::Register(GameLoadingScreen::SceneName, GameLoadingScreen::Build);
     engine::SceneManager::Register(WaitingScene::SceneName, WaitingScene::Build);
+    engine::SceneManager::Register(Game::SceneName, Game::Build);
     MessageScreen::Register();
     GalleryScene::Register();
 }

@@ -4,6 +4,8 @@
 
 #include "client/scenes/MessageTemplates.h"
 #include "client/scenes/WaitingScene.h"
+#include "client/services/Services.h"
+#include "client/services/analytics/IAnalytics.h"
 
 void AppFlow::ShowFatalError(NotificationStatus status) {
     MessageTemplates::FatalError(status);
@@ -20,4 +22,18 @@ void AppFlow::RestartClean() {
 engine::Routine AppFlow::ShowNetworkError(bool wasConnected,
                                           std::function<bool()> invalidNetworkState) {
     return MessageTemplates::NetworkError(std::move(invalidNetworkState), wasConnected);
+}
+
+void AppFlow::LevelUp(int32_t fame) {
+    if (const auto& analytics = Services::Analytics()) analytics->SendLevelUp(fame);
+}
+
+void AppFlow::SetTurnTimer(TurnTimerHandler handler) {
+    ClientContext::Get<TurnTimerState>().handler = std::move(handler);
+}
+
+void AppFlow::ApplyTurnTimer(const std::string& playerId, int32_t secondsRemaining,
+                             int32_t totalSeconds, bool panic) {
+    if (const auto& handler = ClientContext::Get<TurnTimerState>().handler)
+        handler(playerId, secondsRemaining, totalSeconds, panic);
 }

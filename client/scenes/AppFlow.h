@@ -1,21 +1,39 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
+#include "client/context/ClientContext.h"
 #include "client/net/IAppFlow.h"
 #include "client/scenes/MainScene.h"
 
 // The application flow the connection asks for its messages and scene switches: the
 // server-error and network-error messages, the clean restart through the main scene and the
-// matchmaking wait. Chest openings, the level-up and the turn timer are left to the screens
-// that show them.
+// matchmaking wait, the level-up report and the turn timer. Chest openings are left to the
+// screens that show them.
 class AppFlow final : public IAppFlow {
 public:
     static constexpr const char* MainSceneName = MainScene::SceneName;
+    using TurnTimerHandler = std::function<void(
+        const std::string& playerId, int32_t secondsRemaining, int32_t totalSeconds, bool panic)>;
+
+    // The battle's turn timer, set while a battle is shown (the scenes cannot reach the
+    // battle); none clears it.
+    static void SetTurnTimer(TurnTimerHandler handler);
 
     void ShowFatalError(NotificationStatus status) override;
     void ShowMatchmakingWait(int32_t estimatedSeconds) override;
     void RestartClean() override;
     engine::Routine ShowNetworkError(bool wasConnected,
                                      std::function<bool()> invalidNetworkState) override;
+    void LevelUp(int32_t fame) override;
+    void ApplyTurnTimer(const std::string& playerId, int32_t secondsRemaining, int32_t totalSeconds,
+                        bool panic) override;
+
+private:
+    struct TurnTimerState {
+        static constexpr auto Lives = ClientContext::Lifetime::Context;
+        TurnTimerHandler handler;
+    };
 };

@@ -14,12 +14,6 @@
 #include "protocol/packets/game/NotificationJoinedGame.h"
 #include "protocol/packets/game/RequestJoinGame.h"
 
-namespace {
-
-constexpr const char* BattleSceneName = "Game";
-
-}  // namespace
-
 void GameLoadingScreen::Build(engine::Scene& scene) {
     scene.AddRoot("GameLoadingScreen").AddComponent<GameLoadingScreen>();
 }
@@ -28,6 +22,10 @@ engine::Routine GameLoadingScreen::Show() {
     engine::SceneManager::Load(SceneName, engine::LoadSceneMode::Additive);
     while (!ClientContext::Instance<GameLoadingScreen>())
         co_await engine::NextFrame();
+}
+
+std::function<engine::Routine()>& GameLoadingScreen::ShowBattle() {
+    return ClientContext::Get<Battle>().show;
 }
 
 void GameLoadingScreen::Start() {
@@ -55,12 +53,12 @@ engine::Routine GameLoadingScreen::Run() {
     }
     DataBase::Gdb().States.push_back(
         {std::move(joined->Packet->State), std::move(joined->Packet->TurnHistory)});
-    // Until the battle arrives, the loading screen stays rather than leave the player nowhere.
-    if (engine::SceneManager::BuildIndexOf(BattleSceneName) < 0) {
+    // Without a battle to show, the loading screen stays rather than leave the player nowhere.
+    if (!ShowBattle()) {
         engine::Log::Warning("GameLoadingScreen: there is no battle scene to show the game in.");
         co_return;
     }
-    co_await engine::SceneManager::Load(BattleSceneName, engine::LoadSceneMode::Additive);
+    co_await ShowBattle()();
     LoadingScene::Hide();
     engine::SceneManager::Unload(*GetScene());
 }

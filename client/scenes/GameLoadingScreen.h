@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "client/context/ClientContext.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -19,10 +22,19 @@ public:
     // Loads the battle loading scene over what is shown; ends once the screen runs.
     static engine::Routine Show();
 
+    // Shows the battle once its first state is queued, ending when the battle runs; set by the
+    // application, which knows the battle. Without it the loading screen stays.
+    static std::function<engine::Routine()>& ShowBattle();
+
 protected:
     void Start() override;
     void OnDestroy() override;
 
 private:
+    struct Battle {
+        static constexpr auto Lives = ClientContext::Lifetime::Context;
+        std::function<engine::Routine()> show;
+    };
+
     engine::Routine Run();
 };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <tuple>
 #include <vector>
 
+#include "protocol/json/Field.h"
 #include "protocol/model/HistoryItem.h"
 #include "protocol/model/State.h"
 
@@ -10,4 +12,9 @@
 struct StateWithHistory {
     ::State State;
     std::vector<HistoryItem> TurnHistory;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"State", &StateWithHistory::State},
+                          Field{"TurnHistory", &StateWithHistory::TurnHistory}};
+    }
 };

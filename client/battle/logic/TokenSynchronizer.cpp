@@ -1,0 +1,94 @@
+#include "client/battle/logic/TokenSynchronizer.h"
+
+#include <cstddef>
+
+#include "client/battle/logic/Game.h"
+#include "client/battle/logic/PlayerUtils.h"
+#include "client/battle/logic/TokenUtils.h"
+#include "client/battle/view/GameTokenView.h"
+#include "client/battle/view/Hands.h"
+#include "client/battle/view/MapScaler.h"
+#include "client/battle/view/MoveToken.h"
+#include "client/battle/view/Tile.h"
+#include "client/battle/view/UIHolder.h"
+#include "client/ui/TokenView.h"
+#include "engine/core/Node.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "protocol/model/State.h"
+
+namespace {
+
+constexpr const char* DefaultOrb = "ORB_Default";
+constexpr const char* DefaultBasement = "BAS_Default";
+
+void Place(engine::Node& node, engine::Vector3 position, float scale) {
+    node.GetTransform().SetPosition(position);
+    node.GetTransform().SetLocalScale({scale, scale, scale});
+}
+
+}  // namespace
+
+void TokenSynchronizer::OnStateChange(const State& state) {
+    Game* game = Game::Instance();
+    if (!game) return;
+    Hands* hands = game->Hands();
+    UIHolder* hud = game->UIHolder();
+    GameRuntime& runtime = game->Runtime();
+    const engine::Template* tokenTemplate = game->GamePrefabs().TokenView;
+    if (hands) hands->UpdateTokenLines();
+    const auto& tokens = state.TokensState.Tokens;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const TokenState& s = tokens[i];
+        const auto id = static_cast<int32_t>(i);
+        if (i >= runtime.TokenInstances.size()) {
+            if (!tokenTemplate) return;
+            GameTokenView& view = *tokenTemplate->Instantiate().GetComponent<GameTokenView>();
+            view.RuntimeId = id;
+            view.PlayerId = s.PlayerId;
+            engine::Handle<engine::Node> marker;
+            if (hands) hands->CastTokenShadow(marker, s.Arrows, s.Walls);
+            runtime.TokenShadowInstances.push_back(marker);
+            runtime.TokenInstances.emplace_back(&view);
+        } else if (hands) {
+            hands->CastTokenShadow(runtime.TokenShadowInstances[i], s.Arrows, s.Walls);
+        }
+        GameTokenView* view = runtime.TokenAt(id);
+        if (!view || view == MoveToken::AwaitingToken()) continue;
+
+        const bool local = PlayerUtils::IsLocal(s.PlayerId);
+        const float handScale =
+            hud ? (local ? hud->PlayerOnDeckScale() : hud->EnemyOnDeckScale()) : 1;
+        const engine::Vector3 inHand = TokenUtils::GetPositionInHand(id);
+        Tile* tile = s.PlacedToField ? runtime.TileAt(s.TileId) : nullptr;
+        if (s.PlacedToField && !tile)
+            game->ReportBadInput("a token on a tile that is not on the board");
+        if (tile) {
+            view->Tile = tile;
+            tile->SetToken(view);
+            Place(view->GetNode(), tile->GetTransform().Position(), MapScaler::Scale());
+        } else {
+            Place(view->GetNode(), inHand, handScale);
+            view->Tile = nullptr;
+        }
+        if (engine::Node* marker = runtime.TokenShadowAt(id)) Place(*marker, inHand, handScale);
+
+        view->Ability = s.Ability;
+        TokenView& look = view->TokenView();
+        look.SetSkin(s.LDBTokenId);
+        if (TokenUtils::IsSpell(s.Ability)) {
+            look.SetOrb(DefaultOrb);
+            look.SetMana(s.Health);
+            view->RestoreOrb();
+            view->ShowMana();
+        } else {
+            look.SetHealth(s.Health, false);
+            if (s.Health == 0) view->HideToken();
+            look.SetBasement(DefaultBasement, s.ArrowMask(),
+                             tile ? DirectionMask::Empty : s.WallMask(), false, false);
+        }
+    }
+    for (const PlayerState& player : state.PlayerState.Players)
+        PlayerUtils::UpdateStateOfEnableForSpellTokens(player.Mana, player.Id);
+    MoveToken::SetAwaitingToken(nullptr);
+}

@@ -1,0 +1,62 @@
+#include "client/battle/view/TurnUI.h"
+
+#include "brask/animation/Easing.h"
+#include "brask/animation/Tweener.h"
+#include "client/assets/SoundKey.h"
+#include "client/battle/view/UIHolder.h"
+#include "client/data/DataBase.h"
+#include "client/sound/SoundController.h"
+#include "client/ui/Localized.h"
+
+void TurnUI::SetParts(Localized& text, engine::Image& image) {
+    _text = &text;
+    _image = &image;
+    _imageRectTransform = image.GetComponent<engine::RectTransform>();
+    if (_imageRectTransform)
+        _imageRectTransform->GetTransform().SetLocalScale(engine::Vector3(0, 1.4f, 1));
+    engine::Color clear = image.Color();
+    clear.a = 0;
+    image.SetColor(clear);
+    if (engine::Text* label = text.Text()) {
+        engine::Color c = label->Color();
+        c.a = 0;
+        label->SetColor(c);
+    }
+}
+
+engine::Routine TurnUI::Show(std::string playerId, bool turnSkip) {
+    const bool local = DataBase::Udb() && DataBase::Udb()->PlayerId == playerId;
+    engine::Color backdrop = turnSkip ? _skipTurnColor
+                             : local  ? UIHolder::ColorPrimary.ToColor()
+                                      : UIHolder::ColorAlternative.ToColor();
+    SoundController::Instance().Play(turnSkip ? SoundKey::MissTurn : SoundKey::TurnChanged, 0);
+    if (_text) _text->SetKey(turnSkip ? "Turn_Skip" : local ? "Your_Turn" : "Enemy_Turn");
+    engine::Handle<engine::Image> image = _image;
+    engine::Handle<engine::RectTransform> rect = _imageRectTransform;
+    engine::Handle<Localized> text = _text;
+    auto setBackdrop = [image, rect, backdrop](float scaleX, float scaleY, float alpha) {
+        if (rect) rect->GetTransform().SetLocalScale(engine::Vector3(scaleX, scaleY, 1));
+        if (image) {
+            engine::Color c = backdrop;
+            c.a = alpha;
+            image->SetColor(c);
+        }
+    };
+    auto setTextAlpha = [text](float alpha) {
+        engine::Text* label = text ? text->Text() : nullptr;
+        if (!label) return;
+        engine::Color c = label->Color();
+        c.a = alpha;
+        label->SetColor(c);
+    };
+    co_await brask::Tweener(
+        Duration, [&](float p) { setBackdrop(p, 1.4f - 0.4f * p, p); }, brask::Easing::QuadEaseOut);
+    co_await brask::Tweener(
+        Duration, [&](float p) { setTextAlpha(p); }, brask::Easing::QuadEaseOut);
+    co_await engine::Seconds(Duration);
+    co_await brask::Tweener(
+        Duration / 2, [&](float p) { setTextAlpha(1 - p); }, brask::Easing::QuadEaseIn);
+    co_await brask::Tweener(
+        Duration / 2, [&](float p) { setBackdrop(1 - p, 1 + 0.4f * p, 1 - p); },
+        brask::Easing::QuadEaseIn);
+}
