@@ -10,7 +10,6 @@
 #include "client/battle/logic/MapSyncronizer.h"
 #include "client/battle/logic/PlayerUtils.h"
 #include "client/battle/logic/TokenSynchronizer.h"
-#include "client/battle/view/Background.h"
 #include "client/battle/view/BoardTemplates.h"
 #include "client/battle/view/Hands.h"
 #include "client/battle/view/MapScaler.h"
@@ -43,14 +42,10 @@ constexpr engine::Color CameraBackground{0, 0, 0, 1};
 
 void Game::Build(engine::Scene& scene) {
     engine::Camera& camera = SceneCanvas::AddMainCamera(scene, CameraBackground);
-    engine::Node& root = scene.AddRoot("Battle");
-    engine::Node& map = scene.AddRoot("Map");
-    map.AddComponent<MapScaler>();
-    ::UIHolder& hud = ::UIHolder::Build(root);
-    ::Hands& hands = ::Hands::Build(root, hud);
-    if (!hud.Background()) Background::Build(root, camera);
-
-    Game& game = root.AddComponent<Game>();
+    MapScaler::AddTo(scene, camera);
+    ::UIHolder& hud = ::UIHolder::AddTo(scene);
+    ::Hands& hands = ::Hands::AddTo(scene);
+    Game& game = scene.AddRoot("Game").AddComponent<Game>();
     game.SetCamera(&camera);
     game.SetUIHolder(&hud);
     game.SetHands(&hands);

@@ -102,12 +102,6 @@ int GetAdjacentTileId(const State& state, int tileId, Direction direction) {
     return -1;
 }
 
-bool IsSpell(Ability ability) {
-    return ability == Ability::BattleTrance || ability == Ability::TacticalPlans ||
-           ability == Ability::Lightning || ability == Ability::Curse ||
-           ability == Ability::Disembodiment || ability == Ability::Sacrifice;
-}
-
 // Lifts the token by the fly-up height over the duration, stopping where it is once cancelled.
 engine::Routine Rise(engine::Handle<engine::Node> token, engine::Vector3 start, float duration,
                      const bool& canceled) {
