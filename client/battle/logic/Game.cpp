@@ -122,6 +122,8 @@ engine::Routine Game::ShowHistory(StateWithHistory sh) {
 }
 
 void Game::ShowStateOnly(StateWithHistory sh) {
+    StopAllRoutines();
+    _showingHistory = false;
     SetCurrentState(sh.State);
     MapSyncronizer::OnStateChange(sh.State);
     MapSyncronizer::Map().UpdateMapScale();

@@ -216,7 +216,7 @@ TEST_F(GameTest, BadIdsAndKindsAreLoggedOnceAndTheBattleGoesOn) {
     ASSERT_TRUE(PlayOut(10));
     EXPECT_EQ(Game::Instance()->CurrentState().CurrentTurn, 2);
     EXPECT_EQ(log.Count("unknown kind \"TILE_Nowhere\""), 1);
-    EXPECT_EQ(log.Count("a placing of a token or tile not on the board"), 1);
+    EXPECT_EQ(log.Count("the placing of a token or tile not on the board"), 1);
     EXPECT_EQ(log.Count("a token on a tile that is not on the board"), 1);
     EXPECT_EQ(sounds.back(), SoundKey::BuildWall);
 }
