@@ -1,5 +1,7 @@
 #pragma once
 
+struct GamePrefabs;
+
 namespace engine {
 class Template;
 }
@@ -16,4 +18,7 @@ public:
     static const engine::Template& DeathEffect();
     static const engine::Template& AbilityEffect();
     static const engine::Template& ScoreEffect();
+
+    // Every template above in its place of the battle's templates.
+    static void Fill(GamePrefabs& prefabs);
 };

@@ -1,4 +1,21 @@
 #include "client/battle/view/DestroyOnAnimComplete.h"
 
-void DestroyOnAnimComplete::Finish() {}
-void DestroyOnAnimComplete::OnEnable() {}
+#include "brask/pooling/Pool.h"
+#include "engine/animation/Animation.h"
+#include "engine/core/Node.h"
+
+void DestroyOnAnimComplete::Finish() {
+    brask::Pool::Destroy(GetNode());
+}
+
+void DestroyOnAnimComplete::OnEnable() {
+    if (auto* animation = GetComponent<engine::Animation>()) {
+        animation->Rewind();
+        animation->Play();
+    }
+}
+
+void DestroyOnAnimComplete::Update() {
+    const auto* animation = GetComponent<engine::Animation>();
+    if (!animation || !animation->IsPlaying()) Finish();
+}

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "brask/animation/AnimatedSprite.h"
 #include "client/ui/TokenView.h"
@@ -15,6 +16,7 @@
 namespace engine {
 class HitArea;
 }
+class MoveToken;
 class Tile;
 
 // A token of the battle: its drawing, the battle's facts about it (id, owner, tile, ability)
@@ -37,6 +39,8 @@ public:
     ::TokenView& TokenView() const { return *_parts.tokenView; }
     engine::HitArea* Collider() const { return _parts.collider.Get(); }
     brask::AnimatedSprite* BreakOrbAnimation() const { return _parts.breakOrbAnimation.Get(); }
+    // Its input handler.
+    MoveToken* Move() const;
 
     bool Active() const { return _active; }
     // Pauses the orb when inactive and draws the mana as unaffordable.
@@ -65,7 +69,7 @@ public:
 
 private:
     // The picture's and orb's sprites and the canvas to these layers.
-    void SetLayers(const char* spriteLayer, const char* uiLayer);
+    void SetLayers(std::string_view spriteLayer, std::string_view uiLayer);
 
     Parts _parts;
     bool _active = true;
