@@ -75,12 +75,13 @@ void MapScaler::UpdateMapScale() {
 void MapScaler::UpdateMapScale(const engine::Bounds& target) {
     const std::optional<engine::Bounds> map = PlayableBounds();
     if (map && map->extents.x > 0 && map->extents.y > 0) {
-        _scale = std::min(
+        const float scale = std::min(
             {MaxScale, target.extents.x / map->extents.x, target.extents.y / map->extents.y});
-        GetTransform().SetLocalScale({_scale, _scale, _scale});
+        SetScale(scale);
+        GetTransform().SetLocalScale({scale, scale, scale});
         // The map's own centre lands on the target's, at the scale it is drawn at.
-        GetTransform().SetPosition({target.center.x - map->center.x * _scale,
-                                    target.center.y - map->center.y * _scale, 0});
+        GetTransform().SetPosition({target.center.x - map->center.x * scale,
+                                    target.center.y - map->center.y * scale, 0});
     }
     Sticking::UpdateDelta(&GetNode());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include "client/context/ClientContext.h"
 #include "engine/core/Component.h"
 #include "engine/core/math/Bounds.h"
 
@@ -24,8 +25,8 @@ public:
     std::optional<engine::Bounds> PlayableBounds() const;
 
     // The uniform scale last given to the map; tokens on tiles are drawn at it.
-    static float Scale() { return _scale; }
-    static void SetScale(float scale) { _scale = scale; }
+    static float Scale() { return ClientContext::Get<Fit>().scale; }
+    static void SetScale(float scale) { ClientContext::Get<Fit>().scale = scale; }
 
     // Fits into the HUD's map rectangle.
     void UpdateMapScale();
@@ -36,5 +37,8 @@ protected:
     void OnDisable() override;
 
 private:
-    static inline float _scale = 1;
+    struct Fit {
+        static constexpr auto Lives = ClientContext::Lifetime::Session;
+        float scale = 1;
+    };
 };

@@ -20,13 +20,13 @@ engine::Vector3 LocalOf(engine::Vector2Int cell) {
 
 engine::Vector3 Sticking::CellIndexToCoords(engine::Vector2Int cellIndex, bool local) {
     const engine::Vector3 position = LocalOf(cellIndex);
-    engine::Node* map = _mapTransform.Get();
+    engine::Node* map = MapTransform();
     if (local || !map) return position;
     return map->GetTransform().TransformPoint(position);
 }
 
 engine::Vector2Int Sticking::CoordsToCellIndex(engine::Vector3 coords) {
-    if (engine::Node* map = _mapTransform.Get())
+    if (engine::Node* map = MapTransform())
         coords = map->GetTransform().InverseTransformPoint(coords);
     engine::Vector2Int best;
     float bestDistance = std::numeric_limits<float>::max();
@@ -44,5 +44,5 @@ engine::Vector2Int Sticking::CoordsToCellIndex(engine::Vector3 coords) {
 }
 
 void Sticking::UpdateDelta(engine::Node* mapTransform) {
-    _mapTransform = mapTransform;
+    ClientContext::Get<Map>().transform = mapTransform;
 }

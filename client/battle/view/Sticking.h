@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/context/ClientContext.h"
 #include "engine/core/Handle.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector2Int.h"
@@ -24,12 +25,16 @@ public:
     static engine::Vector2Int CoordsToCellIndex(engine::Vector3 coords);
     // The map root, or none to clear it.
     static void UpdateDelta(engine::Node* mapTransform);
-    static engine::Node* MapTransform() { return _mapTransform.Get(); }
+    static engine::Node* MapTransform() { return ClientContext::Get<Map>().transform.Get(); }
     // Rows further north behind, each tile over its western neighbour.
     static constexpr int SortingOrderOf(engine::Vector2Int cell) {
         return 2 * cell.x - 40 * cell.y;
     }
 
 private:
-    static inline engine::Handle<engine::Node> _mapTransform;
+    // The map root of the battle on show.
+    struct Map {
+        static constexpr auto Lives = ClientContext::Lifetime::Session;
+        engine::Handle<engine::Node> transform;
+    };
 };
