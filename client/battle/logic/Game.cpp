@@ -43,16 +43,16 @@ constexpr engine::Color CameraBackground{0, 0, 0, 1};
 void Game::Build(engine::Scene& scene) {
     engine::Camera& camera = SceneCanvas::AddMainCamera(scene, CameraBackground);
     MapScaler::AddTo(scene, camera);
-    ::UIHolder& hud = ::UIHolder::AddTo(scene);
-    ::Hands& hands = ::Hands::AddTo(scene);
-    Game& game = scene.AddRoot("Game").AddComponent<Game>();
+    engine::Node& root = scene.AddRoot("Game");
+    ::UIHolder& hud = ::UIHolder::Build(root);
+    ::Hands& hands = ::Hands::Build(root, hud);
+    Game& game = root.AddComponent<Game>();
     game.SetCamera(&camera);
     game.SetUIHolder(&hud);
     game.SetHands(&hands);
-    game.SetGamePrefabs({&BoardTemplates::TokenView(), &BoardTemplates::Tile(),
-                         &BoardTemplates::AbilityEffect(), &BoardTemplates::DeathEffect(),
-                         &BoardTemplates::DropEffect(), &BoardTemplates::ScoreEffect(), nullptr,
-                         &BoardTemplates::Wall()});
+    ::GamePrefabs prefabs;
+    BoardTemplates::Fill(prefabs);
+    game.SetGamePrefabs(prefabs);
 }
 
 Game* Game::Instance() {

@@ -8,17 +8,12 @@
 
 #include "client/battle/logic/BattleSound.h"
 #include "client/battle/logic/Game.h"
-#include "client/battle/view/GameTokenView.h"
-#include "client/battle/view/Tile.h"
-#include "client/battle/view/Wall.h"
 #include "client/data/DataBase.h"
 #include "client/sound/GameAudioMixer.h"
 #include "client/sound/SoundController.h"
 #include "client/ui/Locale.h"
-#include "client/ui/TokenView.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Template.h"
 #include "engine/render/SortingLayers.h"
 #include "protocol/model/C.h"
 #include "protocol/model/StateWithHistory.h"
@@ -42,10 +37,7 @@ protected:
         auto udb = std::make_unique<Udb>(Me);
         udb->SetGameId(GameId);
         DataBase::SetUdb(std::move(udb));
-        engine::SceneManager::Register(Game::SceneName, [](engine::Scene& scene) {
-            Game::Build(scene);
-            UseViewTemplates(*scene.FindRoot("Game")->GetComponent<Game>());
-        });
+        engine::SceneManager::Register(Game::SceneName, Game::Build);
         _sounds = BattleSound::Played().Subscribe([this](SoundKey key) { sounds.push_back(key); });
     }
     ~BattleFixture() override { engine::SortingLayers::Set({}); }
@@ -79,24 +71,6 @@ protected:
             s.TokensState.Tokens.push_back(token);
         }
         return sh;
-    }
-
-    // The board's own views where the scene's templates make none yet.
-    static void UseViewTemplates(Game& game) {
-        static const engine::Template tile("Tile", Tile::Build);
-        static const engine::Template token("Token", [](engine::Node& root) {
-            GameTokenView::Build(root);
-            if (root.GetComponent<GameTokenView>()) return;
-            engine::Node& look = root.AddChild("TokenView");
-            TokenView::Build(look);
-            root.AddComponent<GameTokenView>().SetParts({look.GetComponent<TokenView>(), {}, {}});
-        });
-        static const engine::Template wall("Wall", [](engine::Node& root) { Wall::Build(root); });
-        GamePrefabs prefabs = game.GamePrefabs();
-        prefabs.TileView = &tile;
-        prefabs.TokenView = &token;
-        prefabs.Wall = &wall;
-        game.SetGamePrefabs(prefabs);
     }
 
     static HistoryItem Item(std::string kind, HistoryItemData data = {}) {
