@@ -28,7 +28,12 @@ void AppFlow::LevelUp(int32_t fame) {
     if (const auto& analytics = Services::Analytics()) analytics->SendLevelUp(fame);
 }
 
+void AppFlow::SetTurnTimer(TurnTimerHandler handler) {
+    ClientContext::Get<TurnTimerState>().handler = std::move(handler);
+}
+
 void AppFlow::ApplyTurnTimer(const std::string& playerId, int32_t secondsRemaining,
                              int32_t totalSeconds, bool panic) {
-    if (TurnTimer) TurnTimer(playerId, secondsRemaining, totalSeconds, panic);
+    if (const auto& handler = ClientContext::Get<TurnTimerState>().handler)
+        handler(playerId, secondsRemaining, totalSeconds, panic);
 }

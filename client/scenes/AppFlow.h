@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "client/context/ClientContext.h"
 #include "client/net/IAppFlow.h"
 #include "client/scenes/MainScene.h"
 
@@ -17,8 +18,9 @@ public:
     using TurnTimerHandler = std::function<void(
         const std::string& playerId, int32_t secondsRemaining, int32_t totalSeconds, bool panic)>;
 
-    // The battle's turn timer, set while a battle is shown (the scenes cannot reach the battle).
-    static inline TurnTimerHandler TurnTimer;
+    // The battle's turn timer, set while a battle is shown (the scenes cannot reach the
+    // battle); none clears it.
+    static void SetTurnTimer(TurnTimerHandler handler);
 
     void ShowFatalError(NotificationStatus status) override;
     void ShowMatchmakingWait(int32_t estimatedSeconds) override;
@@ -28,4 +30,10 @@ public:
     void LevelUp(int32_t fame) override;
     void ApplyTurnTimer(const std::string& playerId, int32_t secondsRemaining, int32_t totalSeconds,
                         bool panic) override;
+
+private:
+    struct TurnTimerState {
+        static constexpr auto Lives = ClientContext::Lifetime::Context;
+        TurnTimerHandler handler;
+    };
 };

@@ -9,16 +9,6 @@
 #include "client/ui/ValueNames.h"
 #include "engine/core/Node.h"
 
-namespace {
-
-bool IsSpell(Ability ability) {
-    return ability == Ability::BattleTrance || ability == Ability::TacticalPlans ||
-           ability == Ability::Lightning || ability == Ability::Curse ||
-           ability == Ability::Disembodiment || ability == Ability::Sacrifice;
-}
-
-}  // namespace
-
 void AbilityTooltip::Awake() {
     _canvasGroup = GetComponent<engine::CanvasGroup>();
     if (!_canvasGroup) _canvasGroup = &GetNode().AddComponent<engine::CanvasGroup>();

@@ -19,7 +19,7 @@ void SetShown(engine::Node* node, bool shown) {
 }
 
 engine::Routine LeaveToLobby() {
-    LoadingScene::MessageKey = "Loading";
+    LoadingScene::MessageKey() = "Loading";
     co_await LoadingScene::Show(false);
     co_await MainScene::ShowAndWait();
     LoadingScene::Hide();

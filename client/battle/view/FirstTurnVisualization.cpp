@@ -7,6 +7,8 @@
 #include "client/battle/logic/Game.h"
 #include "client/battle/view/PlayerUI.h"
 #include "client/battle/view/UIHolder.h"
+#include "client/battle/visualizers/ManaAddedVisualizer.h"
+#include "client/battle/visualizers/ScoreChangedVisualizer.h"
 #include "client/data/DataBase.h"
 #include "client/sound/SoundController.h"
 #include "engine/core/Node.h"
@@ -94,9 +96,10 @@ engine::Routine FirstTurnVisualization::Toss(brask::AnimatedSprite* coin,
     engine::Handle<brask::AnimatedSprite> disappear = _parts.disappear;
     if (disappear) disappear->GetNode().SetActive(true);
     if (coinHandle) coinHandle->GetNode().SetActive(false);
-    if (AddCompensationMana) AddCompensationMana(secondPlayer.Id);
-    if (ShowCompensationScore && disappear)
-        ShowCompensationScore(secondPlayer, 1, disappear->GetTransform().Position());
+    StartRoutine(ManaAddedVisualizer::AddMana(secondPlayer.Id, -1, 1, false));
+    if (disappear)
+        ScoreChangedVisualizer::ShowScoreEffect(secondPlayer, 1,
+                                                disappear->GetTransform().Position());
     if (Game* game = Game::Instance(); game && game->UIHolder())
         for (PlayerUI* panel : game->UIHolder()->PlayersUI())
             if (panel && panel->PlayerId() == secondPlayer.Id) panel->UpdateScoreUI(1);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -26,13 +25,6 @@ public:
     static constexpr float StartDelay = 0.3f;
     static constexpr float MessageDuration = 1.8f;
     static constexpr float FadeDuration = 1.5f;
-
-    // The compensation shown on screen for the second player: the mana orb's flight and the
-    // score effect at a world position. The battle's visualizers set these.
-    static inline std::function<void(const std::string& playerId)> AddCompensationMana;
-    static inline std::function<void(const PlayerState& player, int value,
-                                     engine::Vector3 position)>
-        ShowCompensationScore;
 
     // `playerId` moves first.
     engine::Routine Visualize(std::string playerId);

@@ -5,7 +5,6 @@
 #include "client/battle/view/UIHolder.h"
 #include "client/data/DataBase.h"
 #include "engine/core/Node.h"
-#include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -23,9 +22,9 @@ ArrangeTokens& Line(engine::Node& hands, const char* name, engine::Node* hud, co
 
 }  // namespace
 
-Hands& Hands::AddTo(engine::Scene& scene) {
-    engine::Node& root = scene.AddRoot("Hands");
-    engine::Node* hud = scene.FindRoot(UIHolder::NodeName);
+Hands& Hands::Build(engine::Node& battle, UIHolder& holder) {
+    engine::Node& root = battle.AddChild("Hands");
+    engine::Node* hud = &holder.GetNode();
     ArrangeTokens& players =
         Line(root, "PlayersHand", hud, UIHolder::PlayerHandStart, UIHolder::PlayerHandEnd);
     ArrangeTokens& enemys =

@@ -9,19 +9,19 @@
 class ArrangeTokens;
 class ShadowElementsHolder;
 class ShadowGenerator;
+class UIHolder;
 
 namespace engine {
 class Node;
-class Scene;
 }  // namespace engine
 
 // The two hands: where each player's tokens rest while they are not on the board, and the slot
 // markers under them.
 class Hands final : public engine::Component {
 public:
-    // Puts the hands and their slot-marker generator in the battle scene, their anchors on the
-    // HUD's back canvas: the HUD goes in first (UIHolder::AddTo).
-    static Hands& AddTo(engine::Scene& scene);
+    // Builds the hands and their slot-marker generator under the battle's root node, their
+    // anchors on the HUD's back canvas.
+    static Hands& Build(engine::Node& root, UIHolder& hud);
 
     // Re-reads both lines' anchors.
     void UpdateTokenLines();

@@ -1,17 +1,16 @@
 #include "client/battle/view/MoveToken.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "brask/animation/Easing.h"
 #include "brask/animation/Tweener.h"
 #include "client/assets/SoundKey.h"
 #include "client/battle/logic/Game.h"
+#include "client/battle/logic/TileUtils.h"
 #include "client/battle/view/GameTokenView.h"
 #include "client/battle/view/GameTokenViewAnimations.h"
 #include "client/battle/view/RotateTokenUI.h"
 #include "client/battle/view/ShadowElementsHolder.h"
-#include "client/battle/view/Sticking.h"
 #include "client/battle/view/Tile.h"
 #include "client/battle/view/UIHolder.h"
 #include "client/data/DataBase.h"
@@ -72,47 +71,10 @@ engine::Vector3 ScreenToBoard(engine::Vector2 screen) {
     return world;
 }
 
-// The tile whose centre is nearest the point, or -1 when that is further than the distance.
-int FindNearestTileId(engine::Vector3 position, float searchDistance) {
-    GameRuntime* runtime = Runtime();
-    if (!runtime) return -1;
-    int best = -1;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (size_t i = 0; i < runtime->TileInstances.size(); ++i) {
-        Tile* tile = runtime->TileInstances[i].Get();
-        if (!tile) continue;
-        const float d =
-            DistanceSquared2D(position, Sticking::CellIndexToCoords(tile->CellIndex(), false));
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = static_cast<int>(i);
-        }
-    }
-    return best >= 0 && bestDistance <= searchDistance * searchDistance ? best : -1;
-}
-
-// The tile on a side of a tile in the state, or -1 at the map's edge.
-int GetAdjacentTileId(const State& state, int tileId, Direction direction) {
-    const auto& tiles = state.MapState.Tiles;
-    if (tileId < 0 || static_cast<size_t>(tileId) >= tiles.size()) return -1;
-    const engine::Vector2Int cell =
-        engine::Vector2Int(tiles[static_cast<size_t>(tileId)].CellIndex) + direction.Delta();
-    for (size_t i = 0; i < tiles.size(); ++i)
-        if (engine::Vector2Int(tiles[i].CellIndex) == cell) return static_cast<int>(i);
-    return -1;
-}
-
-bool IsSpell(Ability ability) {
-    return ability == Ability::BattleTrance || ability == Ability::TacticalPlans ||
-           ability == Ability::Lightning || ability == Ability::Curse ||
-           ability == Ability::Disembodiment || ability == Ability::Sacrifice;
-}
-
 // Lifts the token by the fly-up height over the duration, stopping where it is once cancelled.
-engine::Routine Rise(engine::Handle<engine::Node> token, engine::Vector3 start, float duration,
-                     const bool& canceled) {
-    co_await brask::Tweener(duration, [token, start, &canceled](float p) {
-        if (canceled || !token) return false;
+engine::Routine Rise(engine::Handle<engine::Node> token, engine::Vector3 start, float duration) {
+    co_await brask::Tweener(duration, [token, start](float p) {
+        if (MoveToken::FlyUpCanceled() || !token) return false;
         token->GetTransform().SetPosition(start +
                                           engine::Vector3(0, MoveToken::FlyUpHeight * p, 0));
         return true;
@@ -125,17 +87,54 @@ bool IsLocalPlayer(const std::string& playerId) {
 
 }  // namespace
 
+MoveToken::MoveTime& MoveToken::MoveTime::operator=(bool value) {
+    Moves().tokenMoveTime = value;
+    return *this;
+}
+
+MoveToken::MoveTime::operator bool() const {
+    return Moves().tokenMoveTime;
+}
+
+GameTokenView* MoveToken::AwaitingToken() {
+    return Moves().awaitingToken.Get();
+}
+
+void MoveToken::SetAwaitingToken(engine::Handle<GameTokenView> token) {
+    Moves().awaitingToken = token;
+}
+
+float MoveToken::PingInterval() {
+    return Moves().pingInterval;
+}
+
+void MoveToken::SetPingInterval(float value) {
+    Moves().pingInterval = value;
+}
+
+bool MoveToken::FlyUpCanceled() {
+    return Moves().flyUpCanceled;
+}
+
+MoveToken* MoveToken::LastMovedToken() {
+    return Moves().lastMovedToken.Get();
+}
+
+MoveToken* MoveToken::SelectedToken() {
+    return Moves().selectedToken.Get();
+}
+
 void MoveToken::Awake() {
     _tokenView = GetComponent<GameTokenView>();
 }
 
 void MoveToken::OnDestroy() {
-    if (_lastMovedToken == this) _lastMovedToken = nullptr;
-    if (_selectedToken == this) _selectedToken = nullptr;
+    if (Moves().lastMovedToken == this) Moves().lastMovedToken = nullptr;
+    if (Moves().selectedToken == this) Moves().selectedToken = nullptr;
 }
 
 int MoveToken::TileAt(engine::Vector3 worldPoint) {
-    return FindNearestTileId(worldPoint, StickingDistance);
+    return TileUtils::FindNearestTileId(worldPoint, StickingDistance);
 }
 
 bool MoveToken::IsAvailable(int tileId) const {
@@ -144,7 +143,7 @@ bool MoveToken::IsAvailable(int tileId) const {
 }
 
 void MoveToken::OnPointerDown(engine::PointerEventData&) {
-    if (!TokenMoveTime || _lastMovedToken == this || !_tokenView) return;
+    if (!TokenMoveTime || Moves().lastMovedToken == this || !_tokenView) return;
     GameTokenView& token = *_tokenView;
     const State* state = CurrentState();
     std::vector<int> available;
@@ -161,20 +160,21 @@ void MoveToken::OnPointerDown(engine::PointerEventData&) {
             if (engine::Node* marker = runtime->TokenShadowAt(token.RuntimeId))
                 _shadow = marker->GetComponent<ShadowElementsHolder>();
         token.BeginDrag();
-        if (MoveToken* other = _lastMovedToken.Get(); other && other != this) other->Return();
-        _lastMovedToken = this;
+        if (MoveToken* other = Moves().lastMovedToken.Get(); other && other != this)
+            other->Return();
+        Moves().lastMovedToken = this;
         ShadeTiles();
         SoundController::Instance().Play(SoundKey::GrabUnit, 0);
         Dragged.Invoke(token);
         return;
     }
-    MoveToken* selected = _selectedToken.Get();
+    MoveToken* selected = Moves().selectedToken.Get();
     if (selected && selected->_tokenView && IsSpell(selected->_tokenView->Ability) && token.Tile)
         MoveToTile(token.Tile->RuntimeId());
 }
 
 void MoveToken::Update() {
-    if (_lastMovedToken != this || !engine::InputSystem::Exists()) return;
+    if (Moves().lastMovedToken != this || !engine::InputSystem::Exists()) return;
     const engine::InputSystem& input = engine::InputSystem::Current();
     const engine::Vector3 p = ScreenToBoard(input.PointerPosition());
     const int tileId = TileAt(p);
@@ -201,7 +201,7 @@ void MoveToken::SnapToPoint(engine::Vector3 position, bool instant) {
 }
 
 void MoveToken::OnPointerUp(engine::PointerEventData& eventData) {
-    if (_lastMovedToken != this) return;
+    if (Moves().lastMovedToken != this) return;
     const int tileId = TileAt(ScreenToBoard(eventData.position));
     const bool available = IsAvailable(tileId);
     const bool visible = RotateControlVisible();
@@ -215,12 +215,12 @@ void MoveToken::OnPointerUp(engine::PointerEventData& eventData) {
         Return();
     } else {
         if (_shadow) _shadow->SetSelected(true);
-        _selectedToken = this;
+        Moves().selectedToken = this;
     }
 }
 
 void MoveToken::MoveToTile(int tileId) {
-    MoveToken* selected = _selectedToken.Get();
+    MoveToken* selected = Moves().selectedToken.Get();
     if (!selected) {
         ResetMovingState();
         return;
@@ -233,20 +233,20 @@ void MoveToken::MoveToTile(int tileId) {
     } else {
         selected->Return();
     }
-    _selectedToken = nullptr;
+    Moves().selectedToken = nullptr;
 }
 
 void MoveToken::ResetMovingState() {
-    if (MoveToken* moved = _lastMovedToken.Get()) moved->Return();
-    _selectedToken = nullptr;
+    if (MoveToken* moved = Moves().lastMovedToken.Get()) moved->Return();
+    Moves().selectedToken = nullptr;
 }
 
 void MoveToken::ForgetMove() {
     TokenMoveTime = false;
-    _lastMovedToken = nullptr;
-    _selectedToken = nullptr;
-    _awaitingToken = nullptr;
-    _flyUpCanceled = true;
+    Moves().lastMovedToken = nullptr;
+    Moves().selectedToken = nullptr;
+    Moves().awaitingToken = nullptr;
+    Moves().flyUpCanceled = true;
 }
 
 void MoveToken::Accept(int tileId, bool tween) {
@@ -292,7 +292,8 @@ void MoveToken::BlinkTargetTiles(int arrowMask) {
     const DirectionMask mask(arrowMask);
     for (const Direction& side : Direction::All4) {
         if (!mask.Contains(side)) continue;
-        Tile* neighbour = runtime->TileAt(GetAdjacentTileId(*state, _lastAcceptionTileId, side));
+        Tile* neighbour =
+            runtime->TileAt(TileUtils::GetAdjacentTileId(*state, _lastAcceptionTileId, side));
         if (neighbour && neighbour->Playable() && !IsEmptyGuid(neighbour->PlayerId()))
             neighbour->SetBlink(true);
     }
@@ -345,7 +346,7 @@ void MoveToken::OnRotate(int delta) {
 
 void MoveToken::OnApply() {
     const State* state = CurrentState();
-    if (!state || !_tokenView || !TokenMoveTime || _lastMovedToken != this) return;
+    if (!state || !_tokenView || !TokenMoveTime || Moves().lastMovedToken != this) return;
     GameTokenView& token = *_tokenView;
     const auto& turns = state->PlayerState.AvailableTurns;
     for (size_t i = 0; i < turns.size(); ++i) {
@@ -357,9 +358,9 @@ void MoveToken::OnApply() {
         Ping();
         HideRotateUI();
         TokenMoveTime = false;
-        _lastMovedToken = nullptr;
-        _awaitingToken = &token;
-        FlyUp(_pingInterval);
+        Moves().lastMovedToken = nullptr;
+        Moves().awaitingToken = &token;
+        FlyUp(Moves().pingInterval);
         ResetBlinking();
         LPClient::SendPacket(RequestTurn{static_cast<int32_t>(i), _rotation});
         _rotation = 0;
@@ -370,31 +371,32 @@ void MoveToken::OnApply() {
 
 void MoveToken::FlyUp(float time) {
     const float duration = std::clamp(time, 0.1f, 2.0f);
-    _flyUpCanceled = false;
+    Moves().flyUpCanceled = false;
     StopRoutine(_glide);
     const engine::Vector3 from = GetTransform().Position();
-    _glide = StartRoutine(Rise(&GetNode(), from, duration, _flyUpCanceled));
+    _glide = StartRoutine(Rise(&GetNode(), from, duration));
 }
 
 void MoveToken::CancelFlyUp() {
-    _flyUpCanceled = true;
+    Moves().flyUpCanceled = true;
 }
 
 void MoveToken::Ping() {
-    _pingStart = static_cast<float>(engine::Time::RealtimeSinceStartup());
+    Moves().pingStart = static_cast<float>(engine::Time::RealtimeSinceStartup());
 }
 
 void MoveToken::Pong() {
-    _pingInterval =
-        (_pingInterval + (static_cast<float>(engine::Time::RealtimeSinceStartup()) - _pingStart)) /
+    Moves().pingInterval =
+        (Moves().pingInterval +
+         (static_cast<float>(engine::Time::RealtimeSinceStartup()) - Moves().pingStart)) /
         2;
 }
 
 void MoveToken::Return() {
-    if (_lastMovedToken != this || !_tokenView) return;
+    if (Moves().lastMovedToken != this || !_tokenView) return;
     GameTokenView& token = *_tokenView;
     if (_shadow) _shadow->SetSelected(false);
-    _selectedToken = nullptr;
+    Moves().selectedToken = nullptr;
     StopRoutine(_glide);
     const engine::Vector3 position = GetTransform().Position();
     if (!(position == _initialPosition))
@@ -405,7 +407,7 @@ void MoveToken::Return() {
         _rotation += positive ? -1 : 1;
         TurnMasks(!positive);
     }
-    _lastMovedToken = nullptr;
+    Moves().lastMovedToken = nullptr;
     _dragged = false;
     _lastAcceptionTileId = -1;
     UnshadeTiles();

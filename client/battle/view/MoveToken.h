@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "client/context/ClientContext.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -29,13 +30,19 @@ public:
     static constexpr float DragThresholdSquared = 0.25f;
     static constexpr float FlyUpHeight = 0.3f;
 
-    // The local player may move now.
-    static inline bool TokenMoveTime = false;
+    // Reads and writes whether the local player may move now, kept in the client context.
+    class MoveTime {
+    public:
+        MoveTime& operator=(bool value);
+        operator bool() const;
+    };
+    static inline MoveTime TokenMoveTime;
 
-    static GameTokenView* AwaitingToken() { return _awaitingToken.Get(); }
-    static void SetAwaitingToken(engine::Handle<GameTokenView> token) { _awaitingToken = token; }
-    static float PingInterval() { return _pingInterval; }
-    static void SetPingInterval(float value) { _pingInterval = value; }
+    static GameTokenView* AwaitingToken();
+    static void SetAwaitingToken(engine::Handle<GameTokenView> token);
+    static float PingInterval();
+    static void SetPingInterval(float value);
+    static bool FlyUpCanceled();
 
     // A tap on the tile with that runtime id.
     static void MoveToTile(int tileId);
@@ -77,8 +84,8 @@ public:
     GameTokenView* TokenView() const { return _tokenView.Get(); }
     int Rotation() const { return _rotation; }
     bool IsDragged() const { return _dragged; }
-    static MoveToken* LastMovedToken() { return _lastMovedToken.Get(); }
-    static MoveToken* SelectedToken() { return _selectedToken.Get(); }
+    static MoveToken* LastMovedToken();
+    static MoveToken* SelectedToken();
 
 protected:
     void Awake() override;
@@ -106,10 +113,17 @@ private:
     engine::Subscription _appliedSubscription;
     engine::RoutineHandle _glide;
 
-    static inline engine::Handle<MoveToken> _lastMovedToken;
-    static inline engine::Handle<MoveToken> _selectedToken;
-    static inline engine::Handle<GameTokenView> _awaitingToken;
-    static inline bool _flyUpCanceled = false;
-    static inline float _pingStart = 0;
-    static inline float _pingInterval = 0;
+    // The move in progress, shared by all tokens; the round-trip estimate is kept across
+    // battles.
+    struct Shared {
+        static constexpr auto Lives = ClientContext::Lifetime::Context;
+        bool tokenMoveTime = false;
+        engine::Handle<MoveToken> lastMovedToken;
+        engine::Handle<MoveToken> selectedToken;
+        engine::Handle<GameTokenView> awaitingToken;
+        bool flyUpCanceled = false;
+        float pingStart = 0;
+        float pingInterval = 0;
+    };
+    static Shared& Moves() { return ClientContext::Get<Shared>(); }
 };

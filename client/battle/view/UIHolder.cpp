@@ -27,7 +27,6 @@
 #include "client/ui/OptionsContentView.h"
 #include "client/ui/UiLayout.h"
 #include "engine/core/Node.h"
-#include "engine/core/Scene.h"
 #include "engine/input/HitArea.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -283,8 +282,8 @@ EndGameUI& EndScreen(Node& canvas) {
 }
 
 // The rotate-and-confirm control lies on the board beside the token, in world units.
-RotateTokenUI& RotateControl(engine::Scene& scene) {
-    Node& root = scene.AddRoot("RotateTokenUI");
+RotateTokenUI& RotateControl(Node& battle) {
+    Node& root = battle.AddChild("RotateTokenUI");
     auto button = [](Node& parent, const char* name, const char* art, engine::Vector3 at,
                      float size) -> engine::Button& {
         Node& node = parent.AddChild(name);
@@ -339,8 +338,8 @@ const engine::Template& UIHolder::HaloTemplate() {
     return prefab;
 }
 
-UIHolder& UIHolder::AddTo(engine::Scene& scene) {
-    Node& root = scene.AddRoot(NodeName);
+UIHolder& UIHolder::Build(engine::Node& battle) {
+    Node& root = battle.AddChild(NodeName);
     engine::Canvas& back = HudCanvas(root, "BackCanvas", C::SortingLayer_Background, 100);
     engine::Canvas& front = HudCanvas(root, "FrontCanvas", C::SortingLayer_FrontUI, 0);
     Node& b = back.GetNode();
@@ -368,7 +367,7 @@ UIHolder& UIHolder::AddTo(engine::Scene& scene) {
     Parts parts;
     parts.backCanvas = &back;
     parts.frontCanvas = &front;
-    parts.rotateTokenUI = &RotateControl(scene);
+    parts.rotateTokenUI = &RotateControl(battle);
     parts.tooltip = &tooltip;
     parts.playerUIs = {&player, &enemy};
     parts.mapBounds = &mapBounds;
@@ -421,8 +420,7 @@ void UIHolder::BindCanvases(engine::Camera* camera) {
 }
 
 void UIHolder::Awake() {
-    _current = this;
-    AppFlow::TurnTimer = &::TimerSun::Sync;
+    AppFlow::SetTurnTimer(&::TimerSun::Sync);
 }
 
 void UIHolder::Start() {
@@ -431,7 +429,7 @@ void UIHolder::Start() {
 }
 
 void UIHolder::OnDestroy() {
-    AppFlow::TurnTimer = nullptr;
+    AppFlow::SetTurnTimer(nullptr);
 }
 
 void UIHolder::OnOptionsClick() {

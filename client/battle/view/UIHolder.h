@@ -25,7 +25,6 @@ class TurnUI;
 namespace engine {
 class Camera;
 class Node;
-class Scene;
 }  // namespace engine
 
 // The battle HUD's single access point: the two canvases, the player panels, the timer, the
@@ -42,8 +41,8 @@ public:
     static constexpr const char* PlayerHandEnd = "PlayerHandEnd";
     static constexpr const char* EnemyHandStart = "EnemyHandStart";
     static constexpr const char* EnemyHandEnd = "EnemyHandEnd";
-    // Puts the HUD (both canvases and all their parts) in the battle scene.
-    static UIHolder& AddTo(engine::Scene& scene);
+    // Builds the HUD (both canvases and all their parts) under the battle's root node.
+    static UIHolder& Build(engine::Node& root);
 
     engine::Canvas* BackCanvas() const { return _backCanvas.Get(); }
     engine::Canvas* FrontCanvas() const { return _frontCanvas.Get(); }
@@ -99,8 +98,6 @@ public:
     void SetParts(const Parts& parts);
     static const engine::Template& ManaTemplate();
     static const engine::Template& HaloTemplate();
-    // The HUD shown now, or none.
-    static UIHolder* Current() { return _current.Get(); }
 
 protected:
     void Awake() override;
@@ -130,6 +127,4 @@ private:
 
     engine::Subscription _optionsClick;
     engine::Subscription _optionsDialogClicked;
-
-    static inline engine::Handle<UIHolder> _current;
 };
