@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "client/assets/ResourceNames.h"
 #include "client/assets/ResourcesCache.h"
 #include "client/battle/view/BoardTemplates.h"
 #include "client/battle/view/GameTokenView.h"
@@ -19,7 +23,9 @@
 #include "client/sound/SoundController.h"
 #include "client/ui/LootSprite.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -41,7 +47,13 @@ protected:
     BoardFixture() {
         engine::AudioDevice::Close();
         engine::SortingLayers::Set({C::SortingLayers.begin(), C::SortingLayers.end()});
-        SoundController::Create({}, GameAudioMixer::Create());
+        std::vector<Sound> sounds;
+        for (SoundKey key : HeardKeys) {
+            clips[key] = engine::AudioClip::Create(std::string(ResourceNames::KeyName(key)),
+                                                   std::vector<float>(4000), 1, 8000);
+            sounds.push_back({key, {clips[key]}});
+        }
+        sound = &SoundController::Create(std::move(sounds), GameAudioMixer::Create());
         DataBase::SetUdb(std::make_unique<Udb>(Me));
         engine::Node& cameraNode = TestScene().AddRoot("Main Camera");
         cameraNode.SetTag(engine::Camera::MainCameraTag);
@@ -52,6 +64,14 @@ protected:
         map = &TestScene().AddRoot("Map");
     }
     ~BoardFixture() override { engine::SortingLayers::Set({}); }
+
+    // How many of the key's sounds are playing now.
+    int Playing(SoundKey key) const {
+        int playing = 0;
+        for (const auto* source : sound->GetNode().GetComponents<engine::AudioSource>())
+            playing += source->IsPlaying() && source->Clip() == clips.at(key) ? 1 : 0;
+        return playing;
+    }
 
     // Pictures load on the asset workers in real time, however fast the frames run.
     void RunUntil(const std::function<bool()>& done) {
@@ -109,6 +129,11 @@ protected:
     }
 
     static constexpr engine::Color32 Backdrop{10, 12, 20, 255};
+    // The sounds the board plays, each with a clip of its own to be heard by.
+    static constexpr std::array<SoundKey, 4> HeardKeys{SoundKey::RotateUnit, SoundKey::DropUnit,
+                                                       SoundKey::UnitDeath, SoundKey::UnitAbility};
+    std::map<SoundKey, std::shared_ptr<const engine::AudioClip>> clips;
+    SoundController* sound = nullptr;
 
     TestStorage storage;
     engine::Renderer renderer{engine::Renderer::Output::Headless, {720, 1280}};
