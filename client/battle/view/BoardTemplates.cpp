@@ -37,8 +37,7 @@ constexpr int LabelFontSize = 56;
 constexpr float ScoreRise = 1.0f;
 constexpr float ScoreShown = 1.4f;
 
-engine::SpriteRenderer& AddSprite(Node& node, std::string_view layer, int order,
-                                  std::string art) {
+engine::SpriteRenderer& AddSprite(Node& node, std::string_view layer, int order, std::string art) {
     auto& renderer = node.AddComponent<engine::SpriteRenderer>();
     renderer.SetSortingLayerName(std::string(layer));
     renderer.SetSortingOrder(order);

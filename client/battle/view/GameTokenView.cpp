@@ -114,7 +114,8 @@ void GameTokenView::HideToken() {
 void GameTokenView::SetLayers(std::string_view spriteLayer, std::string_view uiLayer) {
     SetSpriteLayer(TokenView().Image(), spriteLayer);
     SetSpriteLayer(TokenView().Orb(), spriteLayer);
-    if (engine::Canvas* canvas = TokenView().UI()) canvas->SetSortingLayerName(std::string(uiLayer));
+    if (engine::Canvas* canvas = TokenView().UI())
+        canvas->SetSortingLayerName(std::string(uiLayer));
 }
 
 void GameTokenView::BeginDrag() {
@@ -133,7 +134,8 @@ GameTokenView& GameTokenView::MakeTutorialCopy() {
     GameTokenView& copy = *node.GetComponent<GameTokenView>();
     copy.BeginDrag();
     if (engine::HitArea* collider = copy.Collider()) engine::Node::Destroy(*collider);
-    for (engine::SpriteRenderer* sprite : node.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    for (engine::SpriteRenderer* sprite :
+         node.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
         engine::Color color = sprite->Color();
         color.a = TutorialCopyAlpha;
         sprite->SetColor(color);

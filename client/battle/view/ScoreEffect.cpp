@@ -2,8 +2,7 @@
 
 #include <string>
 
-void ScoreEffect::Initialze(int32_t delta, const std::string& avatarId,
-                            engine::Color playerColor) {
+void ScoreEffect::Initialze(int32_t delta, const std::string& avatarId, engine::Color playerColor) {
     if (_parts.scoreDelta) _parts.scoreDelta->SetText(std::to_string(delta));
     if (_parts.avatar) _parts.avatar->SetResourcePath(avatarId);
     for (const auto& sprite : _parts.colorable) {
