@@ -11,8 +11,10 @@
 #include "client/battle/view/OwnerMark.h"
 #include "client/ui/Localized.h"
 #include "client/ui/LootSprite.h"
+#include "client/ui/MessageView.h"
 #include "client/ui/OwnerMarks.h"
 #include "client/ui/SimpleLootData.h"
+#include "engine/core/SceneManager.h"
 #include "protocol/data/StringExtenstions.h"
 #include "tests/client/battle/view/BattleHudFixture.h"
 
@@ -231,6 +233,45 @@ TEST_F(OwnerMarksTest, TheOptionsDialogSwitchesTheMarks) {
     EXPECT_EQ(storage.settings->GetInt(OwnerMarks::SettingKey, 0), 1);
     Loop().RunFrame();
     EXPECT_TRUE(Shows(*row, "ON"));
+}
+
+}  // namespace
+
+namespace {
+
+class SurrenderTest : public BattleHudFixture {
+protected:
+    SurrenderTest() {
+        Connect();
+        SetUpBoard({{{0, 0}, ""}}, {}, {});
+    }
+
+    MessageView& OpenOptions() {
+        hud->OnOptionsClick();
+        Loop().RunFrames(2);
+        return *engine::SceneManager::FindObjectOfType<MessageView>();
+    }
+    size_t Surrenders() {
+        size_t count = 0;
+        for (const auto& packet : Sent())
+            count += packet.request == "RequestSurrender" ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(SurrenderTest, TheSurrenderButtonSendsOneSurrender) {
+    MessageView& dialog = OpenOptions();
+    ASSERT_EQ(dialog.Buttons().size(), 1u);
+    ASSERT_TRUE(RunUntil(AllPicturesLoaded));
+    Click(dialog.Buttons()[0]->GetNode());
+    EXPECT_EQ(Surrenders(), 1u);
+}
+
+TEST_F(SurrenderTest, ClosingTheOptionsSendsNothing) {
+    MessageView& dialog = OpenOptions();
+    ASSERT_TRUE(RunUntil(AllPicturesLoaded));
+    Click(dialog.CloseButton()->GetNode());
+    EXPECT_EQ(Surrenders(), 0u);
 }
 
 }  // namespace
