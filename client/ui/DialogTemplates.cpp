@@ -183,12 +183,14 @@ void BuildOptionsContent(Node& root) {
         OptionsRow(root, "Sound", "OptionsRow_Sound", "ButtonSmall_Teal", Cream);
     ButtonWithValue& language =
         OptionsRow(root, "Language", "OptionsRow_Language", "ButtonSmall_Orange", Cream);
+    ButtonWithValue& marks =
+        OptionsRow(root, "OwnerMarks", "OptionsRow_OwnerMarks", "ButtonSmall_Teal", Cream);
     ButtonWithValue& privacy =
         OptionsRow(root, "PrivacyPolicy", "OptionsRow_Privacy", "ButtonSmall_Steel", Steel);
     privacy.Initialize("Open", 0);
 
     root.AddComponent<OptionsContentView>().SetParts(
-        {&music, &sound, &language, privacy.Button(),
+        {&music, &sound, &language, &marks, privacy.Button(),
          &DialogTemplates::MessageView(DialogTemplates::Frame::Small),
          &DialogTemplates::LanguagesListContent()});
 }

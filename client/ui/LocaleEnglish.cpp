@@ -166,6 +166,7 @@ const LocaleTexts& LocaleTexts::English() {
         .Language = "Language",
         .Settings = "Settings",
         .PrivacyPolicy = "Privacy Policy",
+        .OwnerMarks = "Owner marks",
         .ChestSlot = "Chest Slot",
         .MainScreen = "Lobby",
         .DeckScreen = "Deck",

@@ -166,6 +166,7 @@ const LocaleTexts& LocaleTexts::Russian() {
         .Language = "Язык",
         .Settings = "Настройки",
         .PrivacyPolicy = "Политика конфиденциальности",
+        .OwnerMarks = "Метки владельца",
         .ChestSlot = "Место для сундука",
         .MainScreen = "Лобби",
         .DeckScreen = "Колода",

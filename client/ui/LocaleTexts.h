@@ -173,6 +173,7 @@
     KEY(Language) \
     KEY(Settings) \
     KEY(PrivacyPolicy) \
+    KEY(OwnerMarks) \
     KEY(ChestSlot) \
     KEY(MainScreen) \
     KEY(DeckScreen) \

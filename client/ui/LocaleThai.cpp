@@ -166,6 +166,7 @@ const LocaleTexts& LocaleTexts::Thai() {
         .Language = "ภาษา",
         .Settings = "ตั้งค่า",
         .PrivacyPolicy = "นโยบายความเป็นส่วนตัว",
+        .OwnerMarks = "เครื่องหมายเจ้าของ",
         .ChestSlot = "ช่องเก็บหีบ",
         .MainScreen = "ล็อบบี้",
         .DeckScreen = "เด็ค",

@@ -8,6 +8,7 @@
 #include "client/ui/LanguagesListContentView.h"
 #include "client/ui/Locale.h"
 #include "client/ui/MessageView.h"
+#include "client/ui/OwnerMarks.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/OpenUrl.h"
@@ -30,6 +31,7 @@ void OptionsContentView::SetParts(const Parts& parts) {
     _musicButton = parts.musicButton;
     _soundButton = parts.soundButton;
     _languageButton = parts.languageButton;
+    _ownerMarksButton = parts.ownerMarksButton;
     _privacyPolicyButton = parts.privacyPolicyButton;
     _messageViewTemplate = parts.messageViewTemplate;
     _languagesListTemplate = parts.languagesListTemplate;
@@ -39,6 +41,7 @@ void OptionsContentView::Awake() {
     _musicClick = OnClick(_musicButton.Get(), [this] { OnMusicClick(); });
     _soundClick = OnClick(_soundButton.Get(), [this] { OnSoundClick(); });
     _languageClick = OnClick(_languageButton.Get(), [this] { OnLanguageClick(); });
+    _ownerMarksClick = OnClick(_ownerMarksButton.Get(), [this] { OnOwnerMarksClick(); });
     if (_privacyPolicyButton) {
         _privacyPolicyClick =
             _privacyPolicyButton->OnClick.Subscribe([this] { OnPrivacyPolicyClick(); });
@@ -50,6 +53,12 @@ void OptionsContentView::Initialize() {
     if (_musicButton) _musicButton->Initialize(SwitchKey(sound.MusicOn()), 0);
     if (_soundButton) _soundButton->Initialize(SwitchKey(sound.SoundOn()), 0);
     if (_languageButton) _languageButton->Initialize(Locale::LocaleName(), 0);
+    if (_ownerMarksButton) _ownerMarksButton->Initialize(SwitchKey(OwnerMarks::On()), 0);
+}
+
+void OptionsContentView::OnOwnerMarksClick() {
+    OwnerMarks::SetOn(!OwnerMarks::On());
+    Initialize();
 }
 
 void OptionsContentView::OnMusicClick() {

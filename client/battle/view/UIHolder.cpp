@@ -12,8 +12,10 @@
 #include "client/battle/view/FirstTurnVisualization.h"
 #include "client/battle/view/Mana.h"
 #include "client/battle/view/MapBounds.h"
+#include "client/battle/view/OwnerMark.h"
 #include "client/battle/view/PlayerUI.h"
 #include "client/battle/view/RotateTokenUI.h"
+#include "client/battle/view/Tile.h"
 #include "client/battle/view/TimerSun.h"
 #include "client/battle/view/TurnUI.h"
 #include "client/net/LPClient.h"
@@ -353,6 +355,8 @@ UIHolder& UIHolder::Build(engine::Node& battle) {
     UiLayout::Place(b, EnemyHandEnd, {0.5f, 1}, {10, 10}, {-300, -325});
     PlayerUI& player = Panel(b, true);
     PlayerUI& enemy = Panel(b, false);
+    OwnerMark::Attach(player);
+    OwnerMark::Attach(enemy);
     ::TimerSun& sun = Sun(b);
     engine::Button& options = ArtButton(UiLayout::Place(b, "Options", {1, 1}, {96, 96}, {-60, -60}),
                                         "art/hud/OptionsButton");
@@ -426,6 +430,13 @@ void UIHolder::Awake() {
 void UIHolder::Start() {
     Game* game = Game::Instance();
     BindCanvases(game && game->Camera() ? game->Camera() : engine::Camera::Main());
+}
+
+void UIHolder::LateUpdate() {
+    Game* game = Game::Instance();
+    if (!game) return;
+    for (const auto& tile : game->Runtime().TileInstances)
+        if (tile) OwnerMark::Attach(*tile);
 }
 
 void UIHolder::OnDestroy() {

@@ -138,11 +138,11 @@ TEST(LocaleNamesTest, OnlyTheExactValueNamesReadBack) {
 
 TEST(LocaleTableTest, HoldsTheKeysInTableOrder) {
     constexpr auto keys = LocaleTexts::Keys();
-    ASSERT_EQ(keys.size(), 178u);
+    ASSERT_EQ(keys.size(), 179u);
     EXPECT_EQ(keys[0].name, "LocaleName");
     EXPECT_EQ(keys[44].name, "Empty_ability");
     EXPECT_EQ(keys[90].name, "Northerners1");
-    EXPECT_EQ(keys[177].name, "Claim");
+    EXPECT_EQ(keys[178].name, "Claim");
 }
 
 TEST(LocaleTableTest, EveryLocaleWritesEveryKeyWithEnglishsPlaceholdersAndMarkup) {

@@ -8,9 +8,13 @@
 #include "client/battle/view/AbilityTooltip.h"
 #include "client/battle/view/EndGameUI.h"
 #include "client/battle/view/Mana.h"
+#include "client/battle/view/OwnerMark.h"
 #include "client/ui/Localized.h"
 #include "client/ui/LootSprite.h"
+#include "client/ui/MessageView.h"
+#include "client/ui/OwnerMarks.h"
 #include "client/ui/SimpleLootData.h"
+#include "engine/core/SceneManager.h"
 #include "protocol/data/StringExtenstions.h"
 #include "tests/client/battle/view/BattleHudFixture.h"
 
@@ -174,6 +178,100 @@ TEST_F(PlayerHudTest, AnOpponentsManaOrbGrowsAndShrinksBackAsItReachesTheirCount
     EXPECT_NEAR(orb.GetTransform().LocalScale().x, Mana::EnemyPlayerManaScaleMultiplier, 1e-4f);
     EXPECT_NEAR(rect.AnchoredPosition().x, counter.x, 1e-2f);
     EXPECT_NEAR(rect.AnchoredPosition().y, counter.y, 1e-2f);
+}
+
+}  // namespace
+
+namespace {
+
+class OwnerMarksTest : public BattleHudFixture {
+protected:
+    OwnerMarksTest() { SetUpBoard({{{-1, 0}, Me}, {{0, 0}, Them}, {{1, 0}, ""}}, {}, {}); }
+
+    static std::string MarkOf(engine::Component& owner) {
+        auto* mark = owner.GetComponent<OwnerMark>();
+        return mark ? mark->Shown() : "<no mark>";
+    }
+};
+
+TEST_F(OwnerMarksTest, OffByDefaultAndThenARingForMineAndADiamondForTheirs) {
+    hud->PlayersUI()[0]->SetPlayerId(Me);
+    hud->PlayersUI()[1]->SetPlayerId(Them);
+    Loop().RunFrames(2);
+    for (int tile = 0; tile < 3; ++tile)
+        EXPECT_EQ(MarkOf(TileView(tile)), "") << tile;
+    EXPECT_EQ(MarkOf(*hud->PlayersUI()[0]), "");
+
+    OwnerMarks::SetOn(true);
+    Loop().RunFrames(2);
+    EXPECT_EQ(MarkOf(TileView(0)), OwnerMark::RingArt);
+    EXPECT_EQ(MarkOf(TileView(1)), OwnerMark::DiamondArt);
+    EXPECT_EQ(MarkOf(TileView(2)), "") << "nobody's tile";
+    EXPECT_EQ(MarkOf(*hud->PlayersUI()[0]), OwnerMark::RingArt);
+    EXPECT_EQ(MarkOf(*hud->PlayersUI()[1]), OwnerMark::DiamondArt);
+
+    // A capture changes the mark with the owner.
+    TileView(1).SetPlayerId(Me);
+    Loop().RunFrame();
+    EXPECT_EQ(MarkOf(TileView(1)), OwnerMark::RingArt);
+    OwnerMarks::SetOn(false);
+    Loop().RunFrame();
+    EXPECT_EQ(MarkOf(TileView(1)), "");
+}
+
+TEST_F(OwnerMarksTest, TheOptionsDialogSwitchesTheMarks) {
+    hud->OnOptionsClick();
+    ASSERT_TRUE(RunUntil(AllPicturesLoaded));
+    Loop().RunFrames(2);
+    engine::Node* row = nullptr;
+    for (size_t i = 0; i < TestScene().RootCount() && !row; ++i)
+        row = TestScene().Root(i)->FindInChildren("OwnerMarks");
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(Shows(*row, "OFF"));
+    Click(*row->FindChild("Button"));
+    EXPECT_TRUE(OwnerMarks::On());
+    EXPECT_EQ(storage.settings->GetInt(OwnerMarks::SettingKey, 0), 1);
+    Loop().RunFrame();
+    EXPECT_TRUE(Shows(*row, "ON"));
+}
+
+}  // namespace
+
+namespace {
+
+class SurrenderTest : public BattleHudFixture {
+protected:
+    SurrenderTest() {
+        Connect();
+        SetUpBoard({{{0, 0}, ""}}, {}, {});
+    }
+
+    MessageView& OpenOptions() {
+        hud->OnOptionsClick();
+        Loop().RunFrames(2);
+        return *engine::SceneManager::FindObjectOfType<MessageView>();
+    }
+    size_t Surrenders() {
+        size_t count = 0;
+        for (const auto& packet : Sent())
+            count += packet.request == "RequestSurrender" ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(SurrenderTest, TheSurrenderButtonSendsOneSurrender) {
+    MessageView& dialog = OpenOptions();
+    ASSERT_EQ(dialog.Buttons().size(), 1u);
+    ASSERT_TRUE(RunUntil(AllPicturesLoaded));
+    Click(dialog.Buttons()[0]->GetNode());
+    EXPECT_EQ(Surrenders(), 1u);
+}
+
+TEST_F(SurrenderTest, ClosingTheOptionsSendsNothing) {
+    MessageView& dialog = OpenOptions();
+    ASSERT_TRUE(RunUntil(AllPicturesLoaded));
+    Click(dialog.CloseButton()->GetNode());
+    EXPECT_EQ(Surrenders(), 0u);
 }
 
 }  // namespace
