@@ -224,10 +224,6 @@ std::optional<engine::Routine> TutorialMessage::Show(TutorialMessageType type, V
         if (engine::Node* lower = parent->FindChild(LowerSiblingName))
             node.SetSiblingIndex(lower->SiblingIndex() - 1);
     }
-    if (_background) {
-        const Vector2 pivot = _background->Pivot();
-        _background->SetPivot({pivot.x, topAnchored ? TopAnchoredPivot : 0.5f});
-    }
     const bool wasShown = _shown && !_hiding;
     const bool wasSmall = wasShown && !Closable(_type);
     if (!wasShown) {
@@ -243,8 +239,8 @@ std::optional<engine::Routine> TutorialMessage::Show(TutorialMessageType type, V
     if (_blocking) MoveToken::TokenMoveTime = false;
     StopRoutine(_fade);
     _fade = StartRoutine(Fade(wasShown ? Alpha() : 0, 1, false));
-    if (_rectTransform) _rectTransform->SetAnchoredPosition(position);
     SetContents(type);
+    if (_rectTransform) _rectTransform->SetAnchoredPosition(KeepOnCanvas(position, topAnchored));
 
     StopRoutine(_animation);
     if (type == TutorialMessageType::ShowUnitDragging ||
@@ -257,6 +253,29 @@ std::optional<engine::Routine> TutorialMessage::Show(TutorialMessageType type, V
     Messages().currentType = type;
     Messages().currentPosition = position;
     return std::nullopt;
+}
+
+// A bubble hangs below its point when top-anchored; one that would leave the canvas stands above
+// its point instead, and is then moved in as far as it must: a panel whose close button is off
+// the screen could never be closed.
+Vector2 TutorialMessage::KeepOnCanvas(Vector2 position, bool topAnchored) {
+    if (!_background) return position;
+    const Vector2 size = _background->SizeDelta();
+    const engine::Node* parent = GetNode().Parent();
+    const auto* canvas = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    const Vector2 half = canvas ? Vector2(canvas->Width() / 2, canvas->Height() / 2) : Vector2();
+    float pivot = topAnchored ? TopAnchoredPivot : 0.5f;
+    if (canvas && topAnchored && position.y - pivot * size.y < -half.y + CanvasMargin)
+        pivot = 1 - TopAnchoredPivot;
+    _background->SetPivot({_background->Pivot().x, pivot});
+    if (!canvas) return position;
+    const auto clamp = [](float value, float low, float high) {
+        return low > high ? (low + high) / 2 : std::clamp(value, low, high);
+    };
+    return {
+        clamp(position.x, -half.x + size.x / 2 + CanvasMargin, half.x - size.x / 2 - CanvasMargin),
+        clamp(position.y, -half.y + pivot * size.y + CanvasMargin,
+              half.y - (1 - pivot) * size.y - CanvasMargin - AnimationMoveDelta)};
 }
 
 void TutorialMessage::ShowCurrent() {
