@@ -40,7 +40,7 @@ void MessageView::Initialize(const std::string& titleKey, engine::Node& content,
     }
 
     if (_contentTransform) {
-        content.SetParent(&_contentTransform->GetNode(), false);
+        content.SetParent(_contentTransform->GetNode(), false);
         content.SetSiblingIndex(0);
     }
 
