@@ -43,16 +43,17 @@ public:
     static LoadingScene* Instance() { return _instance.Get(); }
     // The screen is there but not fully shown: fading in or out.
     static bool Fading() {
-        return _instance && _instance->_canvasGroup && _instance->_canvasGroup->Alpha() < 1;
+        return _instance && _instance->_parts.canvasGroup &&
+               _instance->_parts.canvasGroup->Alpha() < 1;
     }
 
     // Scene settings.
     struct Parts {
-        Localized* label = nullptr;
-        engine::CanvasGroup* canvasGroup = nullptr;
-        engine::Node* progressBg = nullptr;
-        engine::Image* progressFill = nullptr;
-        engine::RectTransform* panel = nullptr;
+        engine::Handle<Localized> label;
+        engine::Handle<engine::CanvasGroup> canvasGroup;
+        engine::Handle<engine::Node> progressBg;
+        engine::Handle<engine::Image> progressFill;
+        engine::Handle<engine::RectTransform> panel;
     };
     void SetParts(const Parts& parts);
 
@@ -70,11 +71,7 @@ private:
     static inline int _showing = 0;
     static inline engine::Handle<LoadingScene> _instance;
 
-    engine::Handle<Localized> _label;
-    engine::Handle<engine::CanvasGroup> _canvasGroup;
-    engine::Handle<engine::Node> _progressBg;
-    engine::Handle<engine::Image> _progressFill;
-    engine::Handle<engine::RectTransform> _panel;
+    Parts _parts;
     float _progressVelocity = 0;
     std::string _shownKey;
     bool _fadingOut = false;

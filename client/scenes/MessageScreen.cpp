@@ -65,25 +65,22 @@ void MessageScreen::Auto(engine::Routine show) {
 }
 
 void MessageScreen::Hide() {
-    if (_instance && _instance->_messageView) _instance->_messageView->OnCloseClick();
+    if (_instance && _instance->_parts.messageView) _instance->_parts.messageView->OnCloseClick();
 }
 
 void MessageScreen::SetParts(const Parts& parts) {
-    _messageView = parts.messageView;
-    _canvas = parts.canvas;
-    _textTemplate = parts.textTemplate;
-    _buttonTemplate = parts.buttonTemplate;
+    _parts = parts;
 }
 
 void MessageScreen::Start() {
     _instance = this;
-    if (_messageView) {
-        _buttonClicked = _messageView->ButtonClicked.Subscribe(
+    if (_parts.messageView) {
+        _buttonClicked = _parts.messageView->ButtonClicked.Subscribe(
             [this](MessageView::EventArgs& args) { OnViewButtonClicked(args); });
     }
-    if (_canvas) {
-        _canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceOverlay);
-        _canvas->SetSortingOrder(OverEverything);
+    if (_parts.canvas) {
+        _parts.canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceOverlay);
+        _parts.canvas->SetSortingOrder(OverEverything);
     }
 }
 
@@ -109,14 +106,15 @@ void MessageScreen::Setup() {
     _parameters = Parameters;
     _closeButton = CloseButton;
     _buttons = Buttons;
-    if (!_messageView || !_textTemplate || !_buttonTemplate) return;
-    if (!_textContent) _textContent = &_textTemplate->Instantiate(&GetNode());
+    if (!_parts.messageView || !_parts.textTemplate || !_parts.buttonTemplate) return;
+    if (!_textContent) _textContent = &_parts.textTemplate->Instantiate(&GetNode());
     if (auto* text = _textContent->GetComponentInChildren<Localized>(true))
         text->SetKey(_textKey, _parameters);
 
-    const std::vector<const engine::Template*> buttonTemplates(_buttons.size(), _buttonTemplate);
-    _messageView->Initialize(_titleKey, *_textContent, _closeButton, buttonTemplates, false);
-    const auto& copies = _messageView->Buttons();
+    const std::vector<const engine::Template*> buttonTemplates(_buttons.size(),
+                                                               _parts.buttonTemplate);
+    _parts.messageView->Initialize(_titleKey, *_textContent, _closeButton, buttonTemplates, false);
+    const auto& copies = _parts.messageView->Buttons();
     for (size_t i = 0; i < copies.size() && i < _buttons.size(); ++i) {
         if (auto* button = copies[i] ? copies[i]->GetComponent<ButtonWithValue>() : nullptr)
             button->Initialize("", _buttons[i], false);
