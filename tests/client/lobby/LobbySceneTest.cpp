@@ -26,10 +26,10 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Screen.h"
 #include "tests/client/net/FakeGameServer.h"
-#include "tests/client/net/RealTimeFrames.h"
 #include "tests/client/net/RecordingAppFlow.h"
 #include "tests/client/services/DataHome.h"
 #include "tests/client/ui/DialogFixture.h"
+#include "tests/engine/core/RealTimeFrames.h"
 
 namespace {
 

@@ -30,9 +30,9 @@
 #include "engine/platform/http/HttpClient.h"
 #include "tests/client/data/TestStorage.h"
 #include "tests/client/net/FakeGameServer.h"
-#include "tests/client/net/RealTimeFrames.h"
 #include "tests/client/net/RecordingAppFlow.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/engine/core/RealTimeFrames.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "client/sound/SoundLibrary.h"
 #include "engine/core/Time.h"
 #include "tests/client/net/FakeGameServer.h"
-#include "tests/client/net/RealTimeFrames.h"
 #include "tests/client/ui/DialogFixture.h"
+#include "tests/engine/core/RealTimeFrames.h"
 
 namespace {
 

@@ -30,6 +30,7 @@
 #include "engine/ui/Text.h"
 #include "tests/client/data/TestStorage.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/engine/core/RealTimeFrames.h"
 
 // The game's dialogs on a headless 720 × 1280 screen over the lobby's background, with the
 // game's art at its reference size, fresh settings, a silent sound controller, the main
@@ -81,9 +82,10 @@ protected:
 
     static engine::Node& Make(const engine::Template& content) { return content.Instantiate(); }
 
-    // Runs frames until every picture asked for has come, and the layout has settled.
+    // Runs frames until every picture asked for has come, and the layout has settled. The
+    // pictures are drawn on workers in real time, however fast the frames run.
     void RunUntilDrawn() {
-        ASSERT_TRUE(Loop().RunUntil([] { return AllPicturesLoaded(); }, 600));
+        ASSERT_TRUE(RealTimeFrames::RunUntil(Loop(), AllPicturesLoaded, std::chrono::seconds(30)));
         Loop().RunFrames(2);
     }
 

@@ -19,6 +19,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureAtlas.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/engine/core/RealTimeFrames.h"
 #include "tests/engine/render/RenderFixture.h"
 
 using engine::AssetStore;
@@ -69,13 +70,13 @@ protected:
         Host& host = TestScene().AddRoot("Host").AddComponent<Host>();
         host.StartRoutine(Await(std::move(request), result));
         // The work happens on worker threads in real time, however fast the frames run.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         int frames = 0;
-        while (!result && std::chrono::steady_clock::now() < deadline) {
-            Loop().RunFrame();
-            ++frames;
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        RealTimeFrames::RunUntil(
+            [&] {
+                Loop().RunFrame();
+                ++frames;
+            },
+            [&] { return result.has_value(); }, std::chrono::seconds(20));
         return frames;
     }
 
