@@ -14,9 +14,6 @@
 #include "client/lobby/listeners/PagerPanelEventListener.h"
 #include "client/net/ClientConfigurator.h"
 #include "client/net/LPClient.h"
-#include "client/net/json/Json.h"
-#include "client/net/packets/lobby/RequestChangeName.h"
-#include "client/net/packets/lobby/RequestFindGame.h"
 #include "client/scenes/GameLoadingScreen.h"
 #include "client/scenes/LoadingScene.h"
 #include "client/ui/ButtonWithValue.h"
@@ -25,11 +22,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Screen.h"
+#include "protocol/json/Json.h"
+#include "protocol/packets/lobby/RequestChangeName.h"
+#include "protocol/packets/lobby/RequestFindGame.h"
 #include "tests/client/net/FakeGameServer.h"
 #include "tests/client/net/RecordingAppFlow.h"
 #include "tests/client/services/DataHome.h"
 #include "tests/client/ui/DialogFixture.h"
-#include "tests/engine/core/RealTimeFrames.h"
+#include "tests/support/RealTimeFrames.h"
 
 namespace {
 

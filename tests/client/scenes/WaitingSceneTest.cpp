@@ -19,7 +19,7 @@
 #include "engine/core/Time.h"
 #include "tests/client/net/FakeGameServer.h"
 #include "tests/client/ui/DialogFixture.h"
-#include "tests/engine/core/RealTimeFrames.h"
+#include "tests/support/RealTimeFrames.h"
 
 namespace {
 

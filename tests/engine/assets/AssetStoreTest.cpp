@@ -19,8 +19,8 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureAtlas.h"
 #include "tests/engine/core/EngineFixture.h"
-#include "tests/engine/core/RealTimeFrames.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/RealTimeFrames.h"
 
 using engine::AssetStore;
 using engine::Color32;

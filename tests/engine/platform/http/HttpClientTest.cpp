@@ -13,7 +13,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "tests/engine/core/EngineFixture.h"
-#include "tests/engine/core/RealTimeFrames.h"
+#include "tests/support/RealTimeFrames.h"
 #include "tests/support/ScriptedHttpServer.h"
 
 namespace {
