@@ -82,8 +82,7 @@ private:
             const auto find = [&](bool onlyExpected) {
                 return [&]<std::size_t... I>(std::index_sequence<I...>) {
                     return (readIfNamed(I, std::get<I>(fields), onlyExpected) || ...);
-                }
-                (std::make_index_sequence<count>{});
+                }(std::make_index_sequence<count>{});
             };
             const bool known = find(true) || find(false);
             if (known) {
