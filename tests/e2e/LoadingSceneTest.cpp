@@ -93,7 +93,7 @@ TEST_F(LoadingSceneTest, TheScreenWithItsBarPartlyFilled) {
     ASSERT_TRUE(Loop().RunUntil([&] { return *shown; }, 120));
     RunUntilDrawn();
     Loop().RunFrames(60);
-    Screenshot("loading");
+    Screenshot("loading", {Locale::Loading()});
 }
 
 }  // namespace

@@ -423,13 +423,15 @@ TEST_F(LobbySceneTest, Screenshots) {
         Locale::SetCurrent(locale);
         Localized::FireLocaleChanged();
         RunUntilDrawn();
-        Screenshot("lobby-" + name);
+        Screenshot("lobby-" + name, {"12480", "365", "III", "Vestrik", *Locale::Find("MainScreen"),
+                                     *Locale::Find("Fight"), "420", "100", "1000"});
     }
     Locale::SetCurrent(Locale::Locales::English);
     Localized::FireLocaleChanged();
     Click(Find("Options"));
     RunUntilDrawn();
-    Screenshot("lobby-options");
+    Screenshot("lobby-options", {Locale::Settings(), Locale::Music(), Locale::Sound(),
+                                 Locale::Language(), Locale::PrivacyPolicy(), Locale::Tutorial()});
 }
 
 // Every part of the lobby stays on the screen, and the blocks of the main page keep apart, on a
