@@ -25,13 +25,13 @@ void MessageView::Initialize(const std::string& titleKey, engine::Node& content,
         if (autoSorting) {
             _parts.canvas->SetOverrideSorting(true);
             _parts.canvas->SetSortingLayerName(std::string(C::SortingLayer_FrontUI));
-            _parts.canvas->SetSortingOrder(_z);
+            _parts.canvas->SetSortingOrder(NextZ());
         } else if (forceZ != UnusedZ) {
             _parts.canvas->SetSortingOrder(forceZ);
         }
     }
     if ((autoSorting || forceZ != UnusedZ) && !_raisedZ) {
-        ++_z;
+        ++ClientContext::Get<Stack>().z;
         _raisedZ = true;
     }
 
@@ -102,5 +102,5 @@ void MessageView::Close() {
 void MessageView::LowerZ() {
     if (!_raisedZ) return;
     _raisedZ = false;
-    --_z;
+    --ClientContext::Get<Stack>().z;
 }

@@ -20,7 +20,7 @@ void PagerPanelEventListener::Awake() {
 }
 
 void PagerPanelEventListener::OnEnable() {
-    _lootChanged = UdbMonitor::LootChanged.Subscribe([this] { RefreshTutorialHint(); });
+    _lootChanged = UdbMonitor::LootChanged().Subscribe([this] { RefreshTutorialHint(); });
     RefreshTutorialHint();
 }
 

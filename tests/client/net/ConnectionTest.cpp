@@ -469,6 +469,47 @@ TEST_F(ConnectionTest, APasswordLeftInThePlainSettingsMovesToTheProtectedStore) 
     EXPECT_EQ(ClientConfigurator::Instance().Password(), "pw-7f3a-old");
 }
 
+TEST_F(ConnectionTest, SettingsThatLostTheLoginStillSignInToTheAccountBesideThePassword) {
+    Connect();
+    ASSERT_TRUE(RunUntilPolls(1));
+    EXPECT_EQ(storage.credentials->Get(ClientConfigurator::LoginKey), "client-1");
+    LPClient::Disconnect();
+
+    storage.settings->Remove(ClientConfigurator::LoginKey);
+    storage.Restart();
+    Connect();
+    ASSERT_TRUE(RunUntil([&] { return server.Requests("/auth").size() == 2; }));
+    EXPECT_EQ(CredentialsIn(server.Requests("/auth")[1]).ClientId, "client-1");
+    EXPECT_EQ(server.Requests("/register").size(), 1u) << "no second account";
+    EXPECT_EQ(storage.settings->Get(ClientConfigurator::LoginKey), "client-1");
+}
+
+TEST_F(ConnectionTest, TheLoginInTheSettingsAndItsCopyBesideThePasswordRecoverEachOther) {
+    struct Case {
+        std::optional<std::string> setting;
+        std::optional<std::string> copy;
+        std::string login;
+    };
+    const std::vector<Case> cases = {
+        {.setting = "acc-1", .copy = std::nullopt, .login = "acc-1"},
+        {.setting = std::nullopt, .copy = "acc-1", .login = "acc-1"},
+        {.setting = "acc-1", .copy = "acc-1", .login = "acc-1"},
+        // The copy was written with the password it stands beside.
+        {.setting = "acc-old", .copy = "acc-1", .login = "acc-1"},
+        {.setting = std::nullopt, .copy = std::nullopt, .login = ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.login);
+        storage.settings->Remove(ClientConfigurator::LoginKey);
+        storage.credentials->Remove(ClientConfigurator::LoginKey);
+        if (c.setting) storage.settings->Set(ClientConfigurator::LoginKey, *c.setting);
+        if (c.copy) storage.credentials->Set(ClientConfigurator::LoginKey, *c.copy);
+        EXPECT_EQ(ClientConfigurator::Instance().ClientId(), c.login);
+        EXPECT_EQ(storage.settings->GetString(ClientConfigurator::LoginKey, ""), c.login);
+        EXPECT_EQ(storage.credentials->Get(ClientConfigurator::LoginKey).value_or(""), c.login);
+    }
+}
+
 TEST_F(ConnectionTest, NoPasswordOrTokenEverReachesTheLog) {
     Connect();
     LPClient::SendPacket(RequestUserStatus{});
