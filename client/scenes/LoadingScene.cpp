@@ -143,9 +143,9 @@ void LoadingScene::Update() {
     }
     _parts.progressBg->SetActive(Progress().has_value());
     if (Progress()) {
-        _parts.progressFill->SetFillAmount(SmoothDamp(_parts.progressFill->FillAmount(), *Progress(),
-                                                _progressVelocity, ProgressSmoothTime,
-                                                engine::Time::DeltaTime()));
+        _parts.progressFill->SetFillAmount(
+            SmoothDamp(_parts.progressFill->FillAmount(), *Progress(), _progressVelocity,
+                       ProgressSmoothTime, engine::Time::DeltaTime()));
     } else {
         _parts.progressFill->SetFillAmount(0);
         _progressVelocity = 0;
