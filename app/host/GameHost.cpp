@@ -23,6 +23,7 @@
 #include "engine/core/RealClock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/VirtualClock.h"
+#include "engine/platform/Paths.h"
 #include "engine/platform/Storage.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/Screen.h"
@@ -36,6 +37,12 @@ std::unique_ptr<engine::IClock> MakeClock(bool virtualClock) {
     if (virtualClock)
         return std::make_unique<engine::VirtualClock>(1.0 / GameHost::FramesPerSecond);
     return std::make_unique<engine::RealClock>();
+}
+
+// The data directory, made first when it is not there yet.
+const std::filesystem::path& Prepared(const std::filesystem::path& directory) {
+    engine::Paths::CreateDirectories(directory);
+    return directory;
 }
 
 // Going to the background and coming back, as the analytics count activations.
@@ -75,7 +82,7 @@ GameHost::Services::~Services() {
 }
 
 GameHost::GameHost(const Options& options)
-    : _settings(options.dataDirectory),
+    : _settings(Prepared(options.dataDirectory)),
       _credentials(options.dataDirectory),
       _services(_settings, _credentials, !options.headless),
       _runtime(MakeClock(options.virtualClock)),

@@ -45,6 +45,7 @@
 #include "server/core/ServiceContext.h"
 #include "server/core/Sessions.h"
 #include "server/game/GameService.h"
+#include "tests/support/RealTimeFrames.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace {
@@ -95,12 +96,7 @@ protected:
     // Runs frames until done holds, for at most that much real time: the servers answer on
     // threads of their own.
     bool RunUntil(const std::function<bool()>& done, std::chrono::seconds limit = 30s) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < deadline) {
-            host->RunFrame();
-            if (done()) return true;
-        }
-        return false;
+        return RealTimeFrames::RunUntil([this] { host->RunFrame(); }, done, limit);
     }
 
     static bool Loaded(const char* scene) {

@@ -30,9 +30,9 @@
 #include "protocol/packets/lobby/RequestVersion.h"
 #include "protocol/records/CredentialsData.h"
 #include "tests/client/net/FakeGameServer.h"
-#include "tests/client/net/RealTimeFrames.h"
 #include "tests/client/net/RecordingAppFlow.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/support/RealTimeFrames.h"
 #include "tests/support/client/TestStorage.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/support/RealTimeFrames.h"
 #include "tests/support/ScriptedHttpServer.h"
 
 namespace {
@@ -302,12 +303,8 @@ TEST_F(HttpRoutineTest, ARoutineAwaitingARequestResumesFramesLaterWithTheAnswer)
         PostAndKeepBody(client, server.BaseUrl() + "/packet", body, doneFrame));
     // The virtual clock never waits: give the answer real time between frames. Nothing but the
     // routine polls the client.
-    EXPECT_TRUE(Loop().RunUntil(
-        [&] {
-            std::this_thread::sleep_for(1ms);
-            return doneFrame >= 0;
-        },
-        10000));
+    EXPECT_TRUE(RealTimeFrames::RunUntil(
+        Loop(), [&] { return doneFrame >= 0; }, 10s));
     EXPECT_EQ(body, "ping-pong");
     EXPECT_GT(doneFrame, startFrame + 1);
 }
