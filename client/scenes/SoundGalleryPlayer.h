@@ -14,7 +14,7 @@
 class SoundGalleryPlayer final : public engine::Component {
 public:
     // The pause between two sounds, in seconds.
-    static constexpr float Gap = 0.2f;
+    static constexpr float Gap = 0.15f;
 
     SoundGalleryPlayer(std::vector<Sound> sounds, engine::Handle<engine::AudioSource> source,
                        engine::Handle<engine::Text> label);
