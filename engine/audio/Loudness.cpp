@@ -48,11 +48,17 @@ public:
         return {(1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0};
     }
 
-    double Process(double in) {
-        const double out = _b0 * in + _s1;
-        _s1 = _b1 * in - _a1 * out + _s2;
-        _s2 = _b2 * in - _a2 * out;
-        return out;
+    void Process(std::vector<double>& block) {
+        double s1 = _s1, s2 = _s2;
+        for (double& sample : block) {
+            const double in = sample;
+            const double out = _b0 * in + s1;
+            s1 = _b1 * in - _a1 * out + s2;
+            s2 = _b2 * in - _a2 * out;
+            sample = out;
+        }
+        _s1 = s1;
+        _s2 = s2;
     }
 
 private:
@@ -60,11 +66,11 @@ private:
     double _s1 = 0, _s2 = 0;
 };
 
-// The running sums of the K-weighted signal's squares over `count` samples: sums[i] over the
-// first i. Past the sound's end a loop goes round again, anything else is silent; a loop's last
-// `priming` samples are run through the filters first, uncounted.
-std::vector<double> WeightedEnergy(std::span<const float> samples, size_t count, bool loop,
-                                   size_t priming, double rate, double above) {
+// The energy of the K-weighted signal in each `segment` samples of the first `count`. Past the
+// sound's end a loop goes round again, anything else is silent; a loop's last `priming` samples
+// are run through the filters first, uncounted.
+std::vector<double> SegmentEnergy(std::span<const float> samples, size_t segment, size_t count,
+                                  bool loop, size_t priming, double rate, double above) {
     std::vector<Biquad> filters;
     if (above > 0) {
         // Fourth-order Butterworth: two stages.
@@ -73,21 +79,28 @@ std::vector<double> WeightedEnergy(std::span<const float> samples, size_t count,
     }
     filters.push_back(Biquad::Shelf(rate));
     filters.push_back(Biquad::RumbleCut(rate));
-    const auto weigh = [&filters](double s) {
-        for (Biquad& filter : filters)
-            s = filter.Process(s);
-        return s;
-    };
+    // A loop's end, then the segments one by one, each through every filter in turn.
     const size_t n = samples.size();
-    for (size_t i = n - std::min(priming, n); i < n; ++i)
-        weigh(samples[i]);
-    std::vector<double> sums(count + 1);
-    for (size_t i = 0; i < count; ++i) {
-        const float in = i < n ? samples[i] : loop ? samples[i % n] : 0.0f;
-        const double s = weigh(in);
-        sums[i + 1] = sums[i] + s * s;
+    std::vector<double> block;
+    const auto weigh = [&](size_t from, size_t length) {
+        block.resize(length);
+        for (size_t i = 0, at = from % std::max<size_t>(n, 1); i < length; ++i) {
+            block[i] = from + i < n || loop ? samples[at] : 0.0f;
+            if (++at == n) at = 0;
+        }
+        for (Biquad& filter : filters)
+            filter.Process(block);
+    };
+    if (loop && priming > 0) weigh(n - std::min(priming, n), std::min(priming, n));
+    std::vector<double> energy((count + segment - 1) / segment);
+    for (size_t k = 0; k < energy.size(); ++k) {
+        weigh(k * segment, std::min(segment, count - k * segment));
+        double sum = 0;
+        for (double s : block)
+            sum += s * s;
+        energy[k] = sum;
     }
-    return sums;
+    return energy;
 }
 
 double Lufs(double meanSquare) {
@@ -103,17 +116,23 @@ size_t Samples(double seconds, int rate) {
 
 double Loudness::Integrated(std::span<const float> samples, int rate, bool loop, double above) {
     const size_t n = samples.size();
-    const size_t block = Samples(Momentary, rate);
-    const size_t hop = Samples(BlockHop, rate);
     if (n == 0) return -std::numeric_limits<double>::infinity();
-
+    const size_t hop = Samples(BlockHop, rate);
+    const size_t perBlock = Samples(Momentary, rate) / hop;
+    const double block = static_cast<double>(perBlock * hop);
     // A loop's blocks start all round it, and reach round past its end.
-    const size_t count = loop ? n + block : std::max(n, block);
-    const std::vector<double> sums =
-        WeightedEnergy(samples, count, loop, loop ? Samples(LoopPriming, rate) : 0, rate, above);
+    const size_t starts =
+        loop ? (n + hop - 1) / hop : std::max(n, perBlock * hop) / hop - perBlock + 1;
+    const std::vector<double> energy =
+        SegmentEnergy(samples, hop, (starts + perBlock - 1) * hop, loop,
+                      loop ? Samples(LoopPriming, rate) : 0, rate, above);
     std::vector<double> blocks;
-    for (size_t start = 0; loop ? start < n : start + block <= count; start += hop)
-        blocks.push_back((sums[start + block] - sums[start]) / static_cast<double>(block));
+    for (size_t start = 0; start < starts; ++start) {
+        double sum = 0;
+        for (size_t k = 0; k < perBlock; ++k)
+            sum += energy[start + k];
+        blocks.push_back(sum / block);
+    }
 
     const auto gatedMean = [&blocks](double gate) {
         double sum = 0;
@@ -131,14 +150,18 @@ double Loudness::Integrated(std::span<const float> samples, int rate, bool loop,
 }
 
 double Loudness::Loudest(std::span<const float> samples, int rate, double window, double above) {
-    const size_t length = std::max<size_t>(Samples(window, rate), 1);
-    const std::vector<double> sums =
-        WeightedEnergy(samples, samples.size() + length, false, 0, rate, above);
     const size_t hop = std::max<size_t>(Samples(SlideHop, rate), 1);
-    double loudest = 0;
-    for (size_t start = 0; start < samples.size(); start += hop)
-        loudest = std::max(loudest, sums[start + length] - sums[start]);
-    return Lufs(loudest / static_cast<double>(length));
+    const size_t perWindow = std::max<size_t>(Samples(window, rate) / hop, 1);
+    const size_t starts = (samples.size() + hop - 1) / hop;
+    const std::vector<double> energy =
+        SegmentEnergy(samples, hop, (starts + perWindow - 1) * hop, false, 0, rate, above);
+    double sum = 0, loudest = 0;
+    for (size_t k = 0; k < energy.size(); ++k) {
+        sum += energy[k];
+        if (k >= perWindow) sum -= energy[k - perWindow];
+        loudest = std::max(loudest, sum);
+    }
+    return Lufs(loudest / static_cast<double>(perWindow * hop));
 }
 
 }  // namespace engine

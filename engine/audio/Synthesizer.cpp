@@ -184,7 +184,14 @@ public:
           _attack(std::max(instrument.envelope.attack, MinAttack)),
           _release(std::max(instrument.envelope.release, MinRelease)) {}
 
-    double Seconds() const { return _gate + _release; }
+    // Until the release has ended, or before that, an envelope that dies away to nothing has
+    // fallen below silence.
+    double Seconds() const {
+        const Recipe::Envelope& e = _instrument.envelope;
+        const double released = _gate + _release;
+        if (e.sustain > 0 || e.decay <= 0) return released;
+        return std::min(released, _attack + e.decay * std::log(1 / Silence) / 3);
+    }
 
     Control At(double t) const {
         const Recipe::Pitch& pitch = _instrument.pitch;
@@ -266,10 +273,14 @@ public:
                     return static_cast<float>((p < w ? 1 : -1) - (2 * w - 1)) + PolyBlep(p, step) -
                            PolyBlep(fall, step);
                 });
-            case Wave::Noise:
+            case Wave::Noise: {
+                const float gain = _o.gain;
+                Noise noise = _noise;
                 for (size_t i = 0; i < n; ++i)
-                    mix[i] += _o.gain * _noise.Next();
+                    mix[i] += gain * noise.Next();
+                _noise = noise;
                 return;
+            }
         }
     }
 
@@ -278,9 +289,11 @@ private:
     void Run(const std::array<double, Block>& steps, size_t n, std::array<float, Block>& mix,
              Shape shape) {
         double phase = _phase;
+        const double ratio = _ratio;
+        const float gain = _o.gain;
         for (size_t i = 0; i < n; ++i) {
-            const double step = std::min(steps[i] * _ratio, 0.5);
-            mix[i] += _o.gain * shape(phase, step);
+            const double step = std::min(steps[i] * ratio, 0.5);
+            mix[i] += gain * shape(phase, step);
             phase += step;
             if (phase >= 1) phase -= 1;
         }
@@ -346,12 +359,20 @@ public:
 
     void Process(Span samples) {
         if (_line.empty()) return;
+        const float feedback = _echo.feedback;
+        const float mix = _echo.mix;
+        Damper damper = _damper;
+        float* line = _line.data();
+        const size_t size = _line.size();
+        size_t at = _at;
         for (float& sample : samples) {
-            const float repeat = _line[_at];
-            _line[_at] = sample + _echo.feedback * _damper.Process(repeat);
-            sample += _echo.mix * repeat;
-            if (++_at == _line.size()) _at = 0;
+            const float repeat = line[at];
+            line[at] = sample + feedback * damper.Process(repeat);
+            sample += mix * repeat;
+            if (++at == size) at = 0;
         }
+        _damper = damper;
+        _at = at;
     }
 
 private:
@@ -385,25 +406,38 @@ public:
     void Process(Span samples) {
         if (_mix <= 0) return;
         _wet.assign(samples.size(), 0);
+        // The state in locals: the compiler cannot tell the lines from the rest.
+        const float damp = _damp, feedback = _feedback;
+        float* wet = _wet.data();
         for (Comb& comb : _combs) {
+            float* line = comb.line.data();
+            const size_t size = comb.line.size();
+            float store = comb.store;
+            size_t at = comb.at;
             for (size_t i = 0; i < samples.size(); ++i) {
-                const float out = comb.line[comb.at];
-                comb.store = out * (1 - _damp) + comb.store * _damp;
-                comb.line[comb.at] = samples[i] * 0.05f + comb.store * _feedback;
-                _wet[i] += out;
-                if (++comb.at == comb.line.size()) comb.at = 0;
+                const float out = line[at];
+                store = out * (1 - damp) + store * damp;
+                line[at] = samples[i] * 0.05f + store * feedback;
+                wet[i] += out;
+                if (++at == size) at = 0;
             }
+            comb.store = store;
+            comb.at = at;
         }
         for (Allpass& allpass : _allpasses) {
-            for (float& sample : _wet) {
-                const float delayed = allpass.line[allpass.at];
-                allpass.line[allpass.at] = sample + delayed * 0.5f;
-                sample = delayed - sample;
-                if (++allpass.at == allpass.line.size()) allpass.at = 0;
+            float* line = allpass.line.data();
+            const size_t size = allpass.line.size();
+            size_t at = allpass.at;
+            for (size_t i = 0; i < samples.size(); ++i) {
+                const float delayed = line[at];
+                line[at] = wet[i] + delayed * 0.5f;
+                wet[i] = delayed - wet[i];
+                if (++at == size) at = 0;
             }
+            allpass.at = at;
         }
         for (size_t i = 0; i < samples.size(); ++i)
-            samples[i] += _mix * _wet[i];
+            samples[i] += _mix * wet[i];
     }
 
 private:
@@ -428,11 +462,14 @@ private:
 class DcBlocker {
 public:
     void Process(Span samples) {
+        float previousIn = _previousIn, previousOut = _previousOut;
         for (float& sample : samples) {
-            _previousOut = sample - _previousIn + Pole * _previousOut;
-            _previousIn = sample;
-            sample = _previousOut;
+            previousOut = sample - previousIn + Pole * previousOut;
+            previousIn = sample;
+            sample = previousOut;
         }
+        _previousIn = previousIn;
+        _previousOut = previousOut;
     }
 
 private:
