@@ -1,8 +1,8 @@
 #include "client/net/ClientConfigurator.h"
 
+#include "client/context/ClientContext.h"
 #include "client/net/IAppFlow.h"
 #include "client/net/LPClient.h"
-#include "client/net/packets/game/NotificationJoinedGame.h"
 #include "client/net/packets/game/NotificationStateChangedProcessor.h"
 #include "client/net/packets/game/NotificationTimeoutCountdownProcessor.h"
 #include "client/net/packets/game/NotificationUserGameChangedProcessor.h"
@@ -17,14 +17,15 @@
 #include "client/net/packets/lobby/NotificationNameChangedProcessor.h"
 #include "client/net/packets/lobby/NotificationOnboardingChangedProcessor.h"
 #include "client/net/packets/lobby/NotificationQuestChangedProcessor.h"
-#include "client/net/packets/lobby/NotificationStrikeRewardAcquired.h"
-#include "client/net/packets/lobby/NotificationUserStatus.h"
 #include "client/net/packets/lobby/NotificationUserValuesChangeProcessor.h"
-#include "client/net/packets/lobby/NotificationVersion.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Storage.h"
+#include "protocol/packets/game/NotificationJoinedGame.h"
+#include "protocol/packets/lobby/NotificationStrikeRewardAcquired.h"
+#include "protocol/packets/lobby/NotificationUserStatus.h"
+#include "protocol/packets/lobby/NotificationVersion.h"
 
 namespace {
 
@@ -36,18 +37,23 @@ void Register(IConfigurableClient& client) {
 }  // namespace
 
 ClientConfigurator& ClientConfigurator::Instance() {
-    if (!_instance) {
-        _instance = &engine::SceneManager::AddPersistentRoot("ClientConfigurator")
-                         .AddComponent<ClientConfigurator>();
-    }
-    return *_instance;
+    return ClientContext::Singleton<ClientConfigurator>("ClientConfigurator");
 }
 
 std::string ClientConfigurator::ClientId() const {
-    return engine::Storage::Settings().GetString(LoginKey, "");
+    // The copy beside the password belongs with it; either one brings the other back.
+    const std::string setting = engine::Storage::Settings().GetString(LoginKey, "");
+    const std::optional<std::string> copy = engine::Storage::Credentials().Get(LoginKey);
+    if (copy && !copy->empty()) {
+        if (setting != *copy) engine::Storage::Settings().Set(LoginKey, *copy);
+        return *copy;
+    }
+    if (!setting.empty()) engine::Storage::Credentials().Set(LoginKey, setting);
+    return setting;
 }
 
 void ClientConfigurator::SetClientId(std::string value) {
+    engine::Storage::Credentials().Set(LoginKey, value);
     engine::Storage::Settings().Set(LoginKey, std::move(value));
 }
 

@@ -11,8 +11,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Subscription.h"
 
-// The game's side of the connection: the login id in the settings, the password in the
-// protected credential store (copied to the cloud save whenever it is set), the server URL from
+// The game's side of the connection: the login id in the settings and beside the password in
+// the protected credential store (copied to the cloud save whenever it is set), the server URL from
 // the settings, the notifications the game handles and the network-error message.
 class ClientConfigurator final : public engine::Component, public IClientConfigurator {
 public:
@@ -40,8 +40,6 @@ public:
     void SetCloudSave(std::shared_ptr<ICloudSave> cloudSave) { _cloudSave = std::move(cloudSave); }
 
 private:
-    static inline engine::Handle<ClientConfigurator> _instance;
-
     std::string _serverUrl;
     std::shared_ptr<ICloudSave> _cloudSave = std::make_shared<DummyCloudSave>();
     engine::Subscription _errorOccured;

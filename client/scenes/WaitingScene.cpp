@@ -7,10 +7,8 @@
 
 #include "client/assets/ResourceNames.h"
 #include "client/data/DataBase.h"
-#include "client/data/StringExtenstions.h"
 #include "client/data/UdbMonitor.h"
 #include "client/net/LPClient.h"
-#include "client/net/packets/lobby/RequestCancelFindGame.h"
 #include "client/scenes/GameLoadingScreen.h"
 #include "client/scenes/SceneCanvas.h"
 #include "client/scenes/TransformMe.h"
@@ -27,6 +25,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "protocol/data/StringExtenstions.h"
+#include "protocol/packets/lobby/RequestCancelFindGame.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ void WaitingScene::Build(engine::Scene& scene) {
 }
 
 void WaitingScene::Show(int estimateValue) {
-    _estimateValue = static_cast<float>(estimateValue);
+    ClientContext::Get<Estimate>().seconds = static_cast<float>(estimateValue);
     engine::SceneManager::Load(SceneName, engine::LoadSceneMode::Single);
 }
 
@@ -126,20 +126,21 @@ void WaitingScene::OnCancelButtonClick() {
 void WaitingScene::OnEnable() {
     // Before the handler, which stops it at once when the game is already known.
     _playMusic = StartRoutine(PlayMusic());
-    _gameChanged = UdbMonitor::GameChanged.Subscribe([this] { OnGameChanged(); });
+    _gameChanged = UdbMonitor::GameChanged().Subscribe([this] { OnGameChanged(); });
     OnGameChanged();
 }
 
 void WaitingScene::Update() {
-    const bool counting = _estimateValue > 0;
+    const bool counting = ClientContext::Get<Estimate>().seconds > 0;
     if (counting && _esimateText) {
-        const auto seconds = static_cast<std::int64_t>(std::ceil(_estimateValue)) + 1;
+        const auto seconds =
+            static_cast<std::int64_t>(std::ceil(ClientContext::Get<Estimate>().seconds)) + 1;
         _esimateText->SetParameters(
             {Locale::Format("{0:D2}:{1:D2}", {seconds / 60, seconds % 60})});
     }
     if (_estimatePanel) _estimatePanel->SetActive(counting);
     if (_cancelButton) _cancelButton->GetNode().SetActive(counting);
-    _estimateValue -= engine::Time::UnscaledDeltaTime();
+    ClientContext::Get<Estimate>().seconds -= engine::Time::UnscaledDeltaTime();
 }
 
 void WaitingScene::OnDisable() {

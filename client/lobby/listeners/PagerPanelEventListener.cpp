@@ -4,7 +4,7 @@
 
 #include "client/data/DataBase.h"
 #include "client/data/UdbMonitor.h"
-#include "client/model/Rarity.h"
+#include "protocol/model/Rarity.h"
 
 void PagerPanelEventListener::SetParts(const Parts& parts) {
     _pageTitle = parts.pageTitle;
@@ -24,7 +24,7 @@ void PagerPanelEventListener::Awake() {
 }
 
 void PagerPanelEventListener::OnEnable() {
-    _lootChanged = UdbMonitor::LootChanged.Subscribe([this] { RefreshTutorialHint(); });
+    _lootChanged = UdbMonitor::LootChanged().Subscribe([this] { RefreshTutorialHint(); });
     RefreshTutorialHint();
 }
 

@@ -4,7 +4,7 @@
 
 #include "client/data/DataBase.h"
 #include "client/data/UdbMonitor.h"
-#include "client/model/C.h"
+#include "protocol/model/C.h"
 
 void HeaderUdbMonitor::SetParts(const Parts& parts) {
     _coinsDisplay = parts.coinsDisplay;
@@ -14,7 +14,7 @@ void HeaderUdbMonitor::SetParts(const Parts& parts) {
 }
 
 void HeaderUdbMonitor::OnEnable() {
-    _valuesChanged = UdbMonitor::ValuesChanged.Subscribe([this] { OnValuesChanged(); });
+    _valuesChanged = UdbMonitor::ValuesChanged().Subscribe([this] { OnValuesChanged(); });
     OnValuesChanged();
 }
 

@@ -16,9 +16,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/VirtualClock.h"
 #include "engine/platform/LogCapture.h"
-#include "tests/engine/platform/TemporaryDirectory.h"
 #include "tests/support/SoundMeasures.h"
 #include "tests/support/SpectralEnvelope.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace {
 

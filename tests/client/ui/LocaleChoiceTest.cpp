@@ -6,7 +6,7 @@
 #include <string>
 
 #include "client/ui/Localized.h"
-#include "tests/client/data/TestStorage.h"
+#include "tests/support/client/TestStorage.h"
 
 using Locales = Locale::Locales;
 
@@ -24,7 +24,7 @@ protected:
 
     TestStorage storage;
     int changes = 0;
-    engine::Subscription counter = Localized::LocaleChanged.Subscribe([this] { ++changes; });
+    engine::Subscription counter = Localized::LocaleChanged().Subscribe([this] { ++changes; });
 };
 
 }  // namespace

@@ -2,8 +2,9 @@
 
 #include <optional>
 
+#include "client/context/ClientContext.h"
 #include "client/net/INotificationProcessor.h"
-#include "client/net/packets/game/NotificationTimeoutCountdown.h"
+#include "protocol/packets/game/NotificationTimeoutCountdown.h"
 
 // Passes the turn timer of the player on move to the battle, and keeps the last one so that a
 // battle which starts later can apply it.
@@ -16,5 +17,9 @@ public:
     void Process(NotificationTimeoutCountdown packet) override;
 
 private:
-    static inline std::optional<NotificationTimeoutCountdown> _last;
+    // The last countdown of the running battle; a clean restart forgets it.
+    struct Last {
+        static constexpr auto Lives = ClientContext::Lifetime::Session;
+        std::optional<NotificationTimeoutCountdown> countdown;
+    };
 };

@@ -1,0 +1,9 @@
+#include "client/assets/ResourcesCache.h"
+
+#include "client/context/ClientContext.h"
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+
+ResourcesCache& ResourcesCache::Instance() {
+    return ClientContext::Singleton<ResourcesCache>("Resources Cache");
+}
