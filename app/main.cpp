@@ -46,6 +46,9 @@ int main(int argc, char** argv) {
                            ->type_name("N")
                            ->check(CLI::PositiveNumber)
                            ->needs("--gallery");
+    app.add_flag("--sounds", options.sounds,
+                 "Play every sound of the game one after the other, each named on screen")
+        ->excludes("--gallery");
     app.add_option("--server", options.serverUrl,
                    "Play on the game server at URL for this run, not on the local one")
         ->type_name("URL");

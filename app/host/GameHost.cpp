@@ -16,6 +16,7 @@
 #include "client/scenes/MainScene.h"
 #include "client/scenes/MessageScreen.h"
 #include "client/scenes/PreloaderScene.h"
+#include "client/scenes/SoundGalleryScene.h"
 #include "client/scenes/WaitingScene.h"
 #include "client/services/analytics/FacebookAnalytics.h"
 #include "client/ui/LocaleChoice.h"
@@ -98,7 +99,7 @@ GameHost::GameHost(const Options& options)
     IAppFlow::Use(&_appFlow);
 
     std::string serverUrl = options.serverUrl;
-    if (serverUrl.empty() && !options.gallery &&
+    if (serverUrl.empty() && !options.gallery && !options.sounds &&
         _settings.GetString(ClientConfigurator::ServerUrlKey, "").empty()) {
         _localServer = std::make_unique<server::EmbeddedServer>(
             options.dataDirectory / LocalServerFolder,
@@ -108,7 +109,9 @@ GameHost::GameHost(const Options& options)
     ClientConfigurator::Instance().SetServerUrl(serverUrl);
 
     RegisterScenes();
-    engine::SceneManager::Load(options.gallery ? GalleryScene::Name : MainScene::SceneName);
+    engine::SceneManager::Load(options.gallery  ? GalleryScene::Name
+                               : options.sounds ? SoundGalleryScene::Name
+                                                : MainScene::SceneName);
 }
 
 GameHost::~GameHost() {
@@ -124,6 +127,7 @@ void GameHost::RegisterScenes() {
     engine::SceneManager::Register(WaitingScene::SceneName, WaitingScene::Build);
     MessageScreen::Register();
     GalleryScene::Register();
+    SoundGalleryScene::Register();
 }
 
 std::string GameHost::LocalServerUrl() const {

@@ -38,6 +38,8 @@ public:
         std::filesystem::path dataDirectory;
         // Opens the gallery of every picture instead of the game.
         bool gallery = false;
+        // Plays every sound of the game one after the other instead of the game.
+        bool sounds = false;
         // The game server for this run; empty: the "Server:Url" setting, and when that is empty
         // too, the local server in this process.
         std::string serverUrl;

@@ -98,9 +98,7 @@ void WaitingScene::Build(engine::Scene& scene) {
     engine::Button& cancelButton = CaptionButton(cancel, "Cancel");
 
     Node& root = scene.AddRoot("Waiting");
-    auto& music = root.AddComponent<engine::AudioSource>();
-    music.SetLoop(true);
-    music.SetOutputGroup(GameAudioMixer::Instance()->FindGroup(GameAudioMixer::MusicGroup));
+    auto& music = GameAudioMixer::AddMusicSource(root);
     root.AddComponent<WaitingScene>().SetParts(
         {&estimateText, &estimate.GetNode(), &cancelButton, &music});
 }
