@@ -270,6 +270,7 @@ TEST_F(StartUpTest, SettingsThatCannotBeWrittenAreToldOnceAndTheNextRunKeepsTheA
     ASSERT_TRUE(RunUntil([] { return InLobby() && MessageShows("Settings_Not_Saved"); }));
     const std::string login = DataBase::Udb()->PlayerId;
     MessageScreen::Hide();
+    ASSERT_TRUE(RunUntil([] { return MessageScreen::Instance() == nullptr; }));
     ASSERT_FALSE(RunUntil([] { return MessageScreen::Instance() != nullptr; }, 2s))
         << "told once a run";
 
