@@ -355,6 +355,8 @@ int main() {
         settings.HoldTime = HoldTime;
         settings.PasswordCost = 4;
         settings.Seed = 11;
+        // Every player registers from the same address.
+        settings.Registrations.Burst = static_cast<int>(Polls + 2 * Battles);
         server::GameSettings game;
         // The bot would join a lone seeker only after the whole run.
         game.Battles.Estimate = BattlesDeadline;
