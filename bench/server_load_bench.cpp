@@ -31,14 +31,14 @@
 #include <thread>
 #include <vector>
 
-#include "client/data/StringExtenstions.h"
-#include "client/net/json/Json.h"
-#include "client/net/packets/game/NotificationJoinedGame.h"
-#include "client/net/packets/game/NotificationStateChanged.h"
-#include "client/net/packets/game/NotificationUserGameChanged.h"
-#include "client/net/packets/game/RequestJoinGame.h"
-#include "client/net/packets/game/RequestTurn.h"
-#include "client/net/packets/lobby/RequestFindGame.h"
+#include "protocol/data/StringExtenstions.h"
+#include "protocol/json/Json.h"
+#include "protocol/packets/game/NotificationJoinedGame.h"
+#include "protocol/packets/game/NotificationStateChanged.h"
+#include "protocol/packets/game/NotificationUserGameChanged.h"
+#include "protocol/packets/game/RequestJoinGame.h"
+#include "protocol/packets/game/RequestTurn.h"
+#include "protocol/packets/lobby/RequestFindGame.h"
 #include "server/core/EmbeddedServer.h"
 #include "server/game/rules/SplitMix64.h"
 #include "tests/support/http/HttpBatch.h"

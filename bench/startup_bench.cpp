@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/GameHost.h"
+#include "app/host/GameHost.h"
 #include "client/scenes/LoadingScene.h"
 #include "engine/core/SceneManager.h"
 
