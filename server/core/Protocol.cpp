@@ -183,9 +183,10 @@ Protocol::Processing Protocol::Process(const std::string& login, std::uint64_t i
     const std::uint64_t processed = _accounts.LastRequestId(login);
     if (id <= processed) return Processing::Repeat;
     if (id - processed > MaxIdStep) return Processing::TooFarAhead;
+    // First, so that the answers the notifications end already tell the id.
+    _db.AfterCommit([this, login, id] { _sessions.RaiseLastRequestId(login, id); });
     if (_service) _service->OnRequest(login, id, name, body);
     _accounts.SetLastRequestId(login, id);
-    _db.AfterCommit([this, login, id] { _sessions.RaiseLastRequestId(login, id); });
     transaction.Commit();
     return Processing::Done;
 }
