@@ -40,8 +40,8 @@ AddressThrottle::Bucket& AddressThrottle::Refilled(std::string_view address,
         _buckets.try_emplace(std::string(address), Bucket{double(_limit.Burst), now});
     Bucket& bucket = found->second;
     if (!added) {
-        const double refills =
-            std::chrono::duration<double>(now - bucket.At) / std::chrono::duration<double>(_limit.Refill);
+        const double refills = std::chrono::duration<double>(now - bucket.At) /
+                               std::chrono::duration<double>(_limit.Refill);
         bucket.Tries = std::min<double>(_limit.Burst, bucket.Tries + refills);
         bucket.At = now;
     }

@@ -32,7 +32,6 @@ HttpResponse Failed(const std::exception& e) {
 
 }  // namespace
 
-
 Connection::Connection(boost::asio::ip::tcp::socket socket, Protocol& protocol, Sessions& sessions,
                        boost::asio::thread_pool& slowWork, std::chrono::milliseconds holdTime)
     : _stream(std::move(socket)),

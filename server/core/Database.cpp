@@ -67,7 +67,7 @@ std::unique_ptr<sqlite3, Database::Close> Database::Open(const std::filesystem::
     std::error_code error;
     if (!std::filesystem::exists(file, error) && !error) CreateNew(file);
     if (error) throw Refused(file, error.message());
-    struct stat status{};
+    struct stat status {};
     if (::stat(file.c_str(), &status) != 0) throw Refused(file, std::strerror(errno));
     if (!S_ISREG(status.st_mode)) throw Refused(file, "it is not a file");
     if (status.st_size == 0) throw Refused(file, "it is empty");
@@ -81,15 +81,16 @@ std::unique_ptr<sqlite3, Database::Close> Database::Open(const std::filesystem::
     }
     try {
         // Commits do not wait for the disk here; GroupCommit syncs them.
-        Execute(db.get(), "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                          " PRAGMA foreign_keys=ON;");
+        Execute(db.get(),
+                "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                " PRAGMA foreign_keys=ON;");
         sqlite3_stmt* raw_check = nullptr;
         if (sqlite3_prepare_v2(db.get(), "PRAGMA quick_check(1)", -1, &raw_check, nullptr) !=
             SQLITE_OK) {
             throw std::runtime_error(sqlite3_errmsg(db.get()));
         }
         const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> check(raw_check,
-                                                                         &sqlite3_finalize);
+                                                                          &sqlite3_finalize);
         if (sqlite3_step(check.get()) != SQLITE_ROW) {
             throw std::runtime_error(sqlite3_errmsg(db.get()));
         }

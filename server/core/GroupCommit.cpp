@@ -122,8 +122,8 @@ void GroupCommit::Run() {
 bool GroupCommit::Sync() {
     if (!SyncFile(_log, O_RDONLY)) return false;
     if (!_directorySynced) {
-        _directorySynced = SyncFile(_log.parent_path().empty() ? "." : _log.parent_path(),
-                                    O_RDONLY | O_DIRECTORY);
+        _directorySynced =
+            SyncFile(_log.parent_path().empty() ? "." : _log.parent_path(), O_RDONLY | O_DIRECTORY);
     }
     return true;
 }

@@ -60,7 +60,7 @@ private:
     enum class Processing { Done, Repeat, TooFarAhead };
     // A packet already processed is dropped.
     Processing Process(const std::string& login, std::uint64_t id, std::string_view name,
-                 std::string_view body);
+                       std::string_view body);
 
     const ServerSettings& _settings;
     Database& _db;

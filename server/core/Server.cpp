@@ -75,8 +75,7 @@ struct Server::Parts {
             if (error) {
                 const std::chrono::milliseconds pause = acceptBackoff.Next();
                 engine::Log::Warning("cannot accept a connection: " + error.message() +
-                                     "; trying again in " + std::to_string(pause.count()) +
-                                     " ms");
+                                     "; trying again in " + std::to_string(pause.count()) + " ms");
                 acceptPause.expires_after(pause);
                 acceptPause.async_wait([this](auto waited) {
                     if (!waited) Accept();

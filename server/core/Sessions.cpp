@@ -16,10 +16,9 @@ void Sessions::Push(std::string_view login, std::string name, std::string body) 
         Queue(std::string(login), std::move(name), std::move(body));
         return;
     }
-    _db->AfterCommit([this, login = std::string(login), name = std::move(name),
-                      body = std::move(body)]() mutable {
-        Queue(login, std::move(name), std::move(body));
-    });
+    _db->AfterCommit(
+        [this, login = std::string(login), name = std::move(name),
+         body = std::move(body)]() mutable { Queue(login, std::move(name), std::move(body)); });
 }
 
 void Sessions::Queue(const std::string& login, std::string name, std::string body) {
@@ -30,8 +29,7 @@ void Sessions::Queue(const std::string& login, std::string name, std::string bod
         Session& session = Find(login);
         session.QueuedBytes += body.size();
         session.Queued.push_back({_idBase + ++session.Count, std::move(name), std::move(body)});
-        if (session.Queued.size() > _limits.Notifications ||
-            session.QueuedBytes > _limits.Bytes) {
+        if (session.Queued.size() > _limits.Notifications || session.QueuedBytes > _limits.Bytes) {
             ended = true;
             session.Queued.clear();
             session.QueuedBytes = 0;

@@ -28,7 +28,6 @@ bool TokenStore::Check(std::string_view token, std::string_view login) {
            Clock::now() < found->second.Expiry;
 }
 
-
 void TokenStore::Revoke(std::string_view login) {
     std::lock_guard lock(_mutex);
     std::erase_if(_tokens, [login](const auto& entry) { return entry.second.Login == login; });

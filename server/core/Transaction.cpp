@@ -10,8 +10,7 @@
 
 namespace server {
 
-Transaction::Transaction(Database& db)
-    : _db(db), _lock(db._mutex), _nested(!db._levels.empty()) {
+Transaction::Transaction(Database& db) : _db(db), _lock(db._mutex), _nested(!db._levels.empty()) {
     _db.Execute(_nested ? "SAVEPOINT nested" : "BEGIN IMMEDIATE");
     _db.Begin();
 }

@@ -24,7 +24,8 @@ std::string Shown(std::string_view name) {
     std::string shown;
     for (const char c : name.substr(0, GameService::ShownLength))
         shown += c >= ' ' && c <= '~' ? c : '?';
-    if (name.size() > GameService::ShownLength) shown += "... (" + std::to_string(name.size()) + " bytes)";
+    if (name.size() > GameService::ShownLength)
+        shown += "... (" + std::to_string(name.size()) + " bytes)";
     return shown;
 }
 

@@ -59,7 +59,8 @@ std::vector<BattleStore::Saved> BattleStore::Running() {
     std::vector<Saved> running;
     Statement battles(_db, "SELECT game_id, setup FROM battles WHERE ended = 0 ORDER BY rowid");
     while (battles.Step()) {
-        if (auto saved = Read(battles.Text(0), battles.Text(1))) running.push_back(std::move(*saved));
+        if (auto saved = Read(battles.Text(0), battles.Text(1)))
+            running.push_back(std::move(*saved));
     }
     return running;
 }

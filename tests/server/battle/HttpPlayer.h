@@ -26,6 +26,19 @@ public:
         Take(HttpBatch::Post(_login.PacketUrl(), _login.RequestHeaders(Request::PacketName),
                              Json<Request>::Write(request)));
     }
+    // Sends the request whatever the answer; gives its status.
+    template <typename Request>
+    long TrySend(const Request& request) {
+        const HttpBatch::Answer answer =
+            HttpBatch::Post(_login.PacketUrl(), _login.RequestHeaders(Request::PacketName),
+                            Json<Request>::Write(request));
+        if (answer.Status == 200) Take(answer);
+        return answer.Status;
+    }
+
+    // Polls for `time`; gives the names of every notification received meanwhile, and of
+    // those not asked for before.
+    std::vector<std::string> During(std::chrono::milliseconds time);
 
     // Polls until a notification of type T comes.
     template <typename T>
