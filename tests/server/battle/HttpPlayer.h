@@ -26,6 +26,10 @@ public:
         Take(HttpBatch::Post(_login.PacketUrl(), _login.RequestHeaders(Request::PacketName),
                              Json<Request>::Write(request)));
     }
+    // A request of any name and text, as no client of ours sends it.
+    void SendText(std::string_view requestName, const std::string& body) {
+        Take(HttpBatch::Post(_login.PacketUrl(), _login.RequestHeaders(requestName), body));
+    }
     // Sends the request whatever the answer; gives its status.
     template <typename Request>
     long TrySend(const Request& request) {
