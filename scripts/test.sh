@@ -16,6 +16,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/debug --output-on-failure -j "$(nproc)"
 
 # New inputs go to build/fuzz/corpus, so the seeds under fuzz/corpus stay as they are.
-mkdir -p build/fuzz/corpus
+mkdir -p build/fuzz/corpus build/fuzz/corpus-requests
 build/fuzz/fuzz/notification_reader_fuzz -max_total_time=10 -artifact_prefix=build/fuzz/ \
     build/fuzz/corpus fuzz/corpus
+build/fuzz/fuzz/request_handling_fuzz -max_total_time=10 -artifact_prefix=build/fuzz/ \
+    build/fuzz/corpus-requests fuzz/corpus/request_handling_fuzz
