@@ -7,7 +7,6 @@
 #include <string>
 #include <thread>
 
-#include "client/data/DataBase.h"
 #include "client/lobby/LobbyScene.h"
 #include "client/net/ClientConfigurator.h"
 #include "client/scenes/GalleryScene.h"
@@ -63,7 +62,6 @@ GameHost::Services::Services(engine::SettingsStore& settings, engine::ICredentia
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("Cannot start SDL's events: ") + SDL_GetError());
     engine::Storage::Use(&settings, &credentials);
-    DataBase::Reset();
     if (sound) engine::AudioDevice::Open();
 }
 
@@ -71,7 +69,6 @@ GameHost::Services::~Services() {
     engine::AudioDevice::Close();
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
     engine::Storage::Use(nullptr, nullptr);
-    DataBase::Reset();
 }
 
 GameHost::GameHost(const Options& options)
@@ -101,8 +98,6 @@ GameHost::GameHost(const Options& options)
     ClientConfigurator::Instance().SetServerUrl(serverUrl);
 
     RegisterScenes();
-    MainScene::MarkAppStart();
-    LoadingScene::ResetCounter();
     engine::SceneManager::Load(options.gallery ? GalleryScene::Name : MainScene::SceneName);
 }
 

@@ -34,10 +34,10 @@ std::string BattlePanelUdbMonitor::DefaultName() {
 }
 
 void BattlePanelUdbMonitor::OnEnable() {
-    _avatarChanged = UdbMonitor::AvatarChanged.Subscribe([this] { OnAvatarChanged(); });
-    _nameChanged = UdbMonitor::NameChanged.Subscribe([this] { OnNameChanged(); });
-    _valuesChanged = UdbMonitor::ValuesChanged.Subscribe([this] { OnValuesChanged(); });
-    _gameChanged = UdbMonitor::GameChanged.Subscribe([this] { OnGameChanged(); });
+    _avatarChanged = UdbMonitor::AvatarChanged().Subscribe([this] { OnAvatarChanged(); });
+    _nameChanged = UdbMonitor::NameChanged().Subscribe([this] { OnNameChanged(); });
+    _valuesChanged = UdbMonitor::ValuesChanged().Subscribe([this] { OnValuesChanged(); });
+    _gameChanged = UdbMonitor::GameChanged().Subscribe([this] { OnGameChanged(); });
     OnAvatarChanged();
     OnNameChanged();
     OnValuesChanged();
