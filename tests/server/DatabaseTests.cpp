@@ -1,10 +1,8 @@
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <fstream>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -14,28 +12,18 @@
 #include "server/core/Server.h"
 #include "server/core/Statement.h"
 #include "server/core/Transaction.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace {
 
-std::filesystem::path FreshDirectory() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("vestrik-db-" + std::to_string(getpid()) + "-" +
-                                                  test->test_suite_name() + "-" + test->name());
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-    return path;
-}
-
 class DatabaseTest : public ::testing::Test {
 protected:
-    ~DatabaseTest() override { std::filesystem::remove_all(Directory); }
-
-    void Write(const std::filesystem::path& file, const std::string& bytes) {
-        std::ofstream(file, std::ios::binary) << bytes;
+    static void Write(const std::filesystem::path& file, const std::string& bytes) {
+        TemporaryDirectory::WriteBytes(file, bytes);
     }
 
-    const std::filesystem::path Directory = FreshDirectory();
+    const TemporaryDirectory Folder;
+    const std::filesystem::path& Directory = Folder.Path();
 };
 
 TEST_F(DatabaseTest, ANewFileIsReadableByItsOwnerAlone) {
@@ -63,10 +51,7 @@ TEST_F(DatabaseTest, AnEmptyOrDamagedFileIsRefusedNeverTakenAsNew) {
         transaction.Commit();
         db.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
     }
-    {
-        std::ifstream file(Directory / "whole.db", std::ios::binary);
-        whole.assign(std::istreambuf_iterator<char>(file), {});
-    }
+    whole = TemporaryDirectory::ReadBytes(Directory / "whole.db");
     ASSERT_GT(whole.size(), 8192u);
     std::string badPage = whole;
     for (std::size_t i = 4096 + 100; i < 8192; ++i)
