@@ -57,7 +57,23 @@ int main(int argc, char** argv) {
     app.add_flag("--tutorial-completed", options.localGame.TutorialCompleted,
                  "On the local server, new players start with the tutorial done")
         ->excludes("--server");
+    int replayState = 0;
+    auto* replayOption =
+        app.add_option("--replay", options.replay,
+                       "Show a recorded battle (replays/<game id>.jsonl under the data directory); "
+                       "keys: space pauses, right and left step, 1-4 play x1, x2, x4, x8")
+            ->type_name("FILE")
+            ->check(CLI::ExistingFile)
+            ->excludes("--gallery");
+    auto* replayStateOption =
+        app.add_option("--replay-turn", replayState,
+                       "With --replay: stop after recorded state N (counting from 1); with "
+                       "--screenshot, the picture is of the board after it")
+            ->type_name("N")
+            ->check(CLI::PositiveNumber)
+            ->needs(replayOption);
     CLI11_PARSE(app, argc, argv);
+    if (*replayStateOption) options.replayState = replayState;
 
     std::optional<int> run;
     if (*framesOption)
@@ -77,7 +93,16 @@ int main(int argc, char** argv) {
             }
             GalleryScene::ScrollTo(pages[galleryPage - 1]);
         }
-        host.Run(run);
+        if (*replayStateOption && !screenshot.empty() && !*framesOption) {
+            // Until the state asked for has played out, within what a battle can take.
+            constexpr int MaxReplayFrames = 60 * GameHost::FramesPerSecond * 10;
+            for (int frame = 0; frame < MaxReplayFrames && !host.ReplayDone(); ++frame) {
+                if (!host.RunFrame()) break;
+            }
+            host.Run(SettleFrames);
+        } else {
+            host.Run(run);
+        }
         if (!screenshot.empty() && !host.GetRenderer().Screenshot(screenshot)) return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

@@ -7,7 +7,9 @@
 #include <string>
 #include <thread>
 
+#include "client/battle/logic/BattleRecorder.h"
 #include "client/battle/logic/Game.h"
+#include "client/battle/logic/ReplayViewer.h"
 #include "client/lobby/LobbyScene.h"
 #include "client/net/ClientConfigurator.h"
 #include "client/scenes/GalleryScene.h"
@@ -19,6 +21,8 @@
 #include "client/scenes/SoundGalleryScene.h"
 #include "client/scenes/WaitingScene.h"
 #include "client/services/analytics/FacebookAnalytics.h"
+#include "client/sound/SoundController.h"
+#include "client/sound/SoundLibrary.h"
 #include "client/ui/LocaleChoice.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/RealClock.h"
@@ -30,6 +34,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/Screen.h"
 #include "protocol/model/C.h"
+#include "protocol/replay/Replay.h"
 #include "server/core/EmbeddedServer.h"
 #include "server/game/GameService.h"
 
@@ -96,8 +101,9 @@ GameHost::GameHost(const Options& options)
     _renderer.DrawEachFrame(_runtime.Loop());
     IAppFlow::Use(&_appFlow);
 
+    const bool replay = !options.replay.empty();
     std::string serverUrl = options.serverUrl;
-    if (serverUrl.empty() && !options.gallery && !options.sounds &&
+    if (serverUrl.empty() && !options.gallery && !options.sounds && !replay &&
         _settings.GetString(ClientConfigurator::ServerUrlKey, "").empty()) {
         _localServer = std::make_unique<server::EmbeddedServer>(
             options.dataDirectory / LocalServerFolder,
@@ -108,6 +114,17 @@ GameHost::GameHost(const Options& options)
 
     RegisterScenes();
     GameLoadingScreen::ShowBattle() = Game::Show;
+    if (replay) {
+        std::optional<std::size_t> last;
+        if (options.replayState) last = static_cast<std::size_t>(*options.replayState);
+        SoundController::Create(SoundLibrary::Load().Sounds);
+        Replay recorded = Replay::Load(options.replay);
+        const std::string error = recorded.Error;
+        if (!ReplayViewer::Show(std::move(recorded), last))
+            throw std::runtime_error(options.replay.string() + ": " + error);
+        return;
+    }
+    BattleRecorder::DataDirectory() = options.dataDirectory;
     engine::SceneManager::Load(options.gallery  ? GalleryScene::Name
                                : options.sounds ? SoundGalleryScene::Name
                                                 : MainScene::SceneName);
@@ -140,17 +157,60 @@ void GameHost::Run(std::optional<int> frames) {
     }
 }
 
+bool GameHost::ReplayDone() const {
+    const ReplayViewer* viewer = ReplayViewer::Instance();
+    return viewer && viewer->Done();
+}
+
 bool GameHost::RunFrame() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) _quit = true;
-        if (event.type == SDL_WINDOWEVENT) ReportPause(event.window);
+        HandleEvent(event);
         _input.HandleEvent(event);
     }
     if (_quit) return false;
     _runtime.Loop().RunFrame();
     if (_runtime.Loop().Clock().IsReal()) Pace();
     return true;
+}
+
+// A phone's background is the desktop's minimised window: focus changes do not count, and a
+// restore only counts after a minimise.
+void GameHost::HandleEvent(const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT) {
+        ReportPause(event.window);
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !_minimized) {
+            _minimized = true;
+            Game::OnApplicationPause(true);
+        } else if (event.window.event == SDL_WINDOWEVENT_RESTORED && _minimized) {
+            _minimized = false;
+            Game::OnApplicationPause(false);
+        }
+    }
+    if (event.type == SDL_APP_WILLENTERBACKGROUND) Game::OnApplicationPause(true);
+    if (event.type == SDL_APP_DIDENTERFOREGROUND) Game::OnApplicationPause(false);
+    ReplayViewer* viewer = ReplayViewer::Instance();
+    if (!viewer || event.type != SDL_KEYDOWN || event.key.repeat) return;
+    switch (event.key.keysym.sym) {
+        case SDLK_SPACE:
+            viewer->TogglePause();
+            break;
+        case SDLK_RIGHT:
+            viewer->Next();
+            break;
+        case SDLK_LEFT:
+            viewer->Previous();
+            break;
+        case SDLK_1:
+        case SDLK_2:
+        case SDLK_3:
+        case SDLK_4:
+            viewer->SetSpeed(event.key.keysym.sym - SDLK_0);
+            break;
+        default:
+            break;
+    }
 }
 
 void GameHost::Pace() {

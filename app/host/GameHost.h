@@ -16,6 +16,8 @@
 #include "engine/render/Renderer.h"
 #include "server/game/GameSettings.h"
 
+union SDL_Event;
+
 namespace server {
 class EmbeddedServer;
 }
@@ -45,6 +47,10 @@ public:
         std::string serverUrl;
         // How the local server plays, when it runs.
         server::GameSettings localGame;
+        // A recorded battle to show instead of the game, and the state (counting from 1) to
+        // stop after; none plays it to its end.
+        std::filesystem::path replay;
+        std::optional<int> replayState;
         // A language name ("English", "Russian", "Thai") to choose and store; empty keeps the
         // choice.
         std::string language;
@@ -65,6 +71,8 @@ public:
 
     engine::Renderer& GetRenderer() { return _renderer; }
     engine::FrameLoop& Loop() { return _runtime.Loop(); }
+    // The recorded battle being shown has reached the state asked for and played it out.
+    bool ReplayDone() const;
     // The local server's base URL; empty when the game plays on another server.
     std::string LocalServerUrl() const;
 
@@ -80,6 +88,8 @@ private:
     };
 
     static void RegisterScenes();
+    // The window's and the application's background and foreground; keys of the replay.
+    void HandleEvent(const SDL_Event& event);
     // Sleeps what is left of the frame's share of real time.
     void Pace();
 
@@ -95,4 +105,5 @@ private:
     AppFlow _appFlow;
     std::chrono::steady_clock::time_point _nextFrame = std::chrono::steady_clock::now();
     bool _quit = false;
+    bool _minimized = false;
 };

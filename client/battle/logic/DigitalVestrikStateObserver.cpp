@@ -63,7 +63,11 @@ IHistoryVisualizer* DigitalVestrikStateObserver::VisualizerFor(const IHistoryIte
 
 engine::Routine DigitalVestrikStateObserver::ShowTurnHistory(State state,
                                                              std::vector<HistoryItem> history) {
-    _showingTurnHistory = true;
+    // Cleared however the playback ends, also when its routine is stopped half way.
+    struct Showing {
+        Showing() { _showingTurnHistory = true; }
+        ~Showing() { _showingTurnHistory = false; }
+    } showing;
     for (const HistoryItem& travelling : history) {
         const std::unique_ptr<IHistoryItem> item = travelling.Parse();
         if (!item) continue;
@@ -73,5 +77,4 @@ engine::Routine DigitalVestrikStateObserver::ShowTurnHistory(State state,
         if (visualizer->Instant() || !routine) continue;
         co_await std::move(*routine);
     }
-    _showingTurnHistory = false;
 }

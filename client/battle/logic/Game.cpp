@@ -10,7 +10,6 @@
 #include "client/battle/logic/MapSyncronizer.h"
 #include "client/battle/logic/PlayerUtils.h"
 #include "client/battle/logic/TokenSynchronizer.h"
-#include "client/battle/view/Background.h"
 #include "client/battle/view/BoardTemplates.h"
 #include "client/battle/view/Hands.h"
 #include "client/battle/view/MapScaler.h"
@@ -43,21 +42,17 @@ constexpr engine::Color CameraBackground{0, 0, 0, 1};
 
 void Game::Build(engine::Scene& scene) {
     engine::Camera& camera = SceneCanvas::AddMainCamera(scene, CameraBackground);
-    engine::Node& root = scene.AddRoot("Battle");
-    engine::Node& map = scene.AddRoot("Map");
-    map.AddComponent<MapScaler>();
+    MapScaler::AddTo(scene, camera);
+    engine::Node& root = scene.AddRoot("Game");
     ::UIHolder& hud = ::UIHolder::Build(root);
     ::Hands& hands = ::Hands::Build(root, hud);
-    if (!hud.Background()) Background::Build(root, camera);
-
     Game& game = root.AddComponent<Game>();
     game.SetCamera(&camera);
     game.SetUIHolder(&hud);
     game.SetHands(&hands);
-    game.SetGamePrefabs({&BoardTemplates::TokenView(), &BoardTemplates::Tile(),
-                         &BoardTemplates::AbilityEffect(), &BoardTemplates::DeathEffect(),
-                         &BoardTemplates::DropEffect(), &BoardTemplates::ScoreEffect(), nullptr,
-                         &BoardTemplates::Wall()});
+    ::GamePrefabs prefabs;
+    BoardTemplates::Fill(prefabs);
+    game.SetGamePrefabs(prefabs);
 }
 
 Game* Game::Instance() {
@@ -127,6 +122,8 @@ engine::Routine Game::ShowHistory(StateWithHistory sh) {
 }
 
 void Game::ShowStateOnly(StateWithHistory sh) {
+    StopAllRoutines();
+    _showingHistory = false;
     SetCurrentState(sh.State);
     MapSyncronizer::OnStateChange(sh.State);
     MapSyncronizer::Map().UpdateMapScale();

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "brask/pooling/Pool.h"
 #include "client/assets/ResourcesCache.h"
 #include "client/battle/logic/Game.h"
+#include "client/battle/logic/PooledView.h"
 #include "client/battle/view/Background.h"
 #include "client/battle/view/MapScaler.h"
 #include "client/battle/view/Sticking.h"
@@ -41,8 +41,12 @@ void MapSyncronizer::OnStateChange(const State& state) {
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         const TileState& t = tiles[i];
         if (i >= runtime.TileInstances.size()) {
-            if (!tileTemplate) return;
-            Tile& view = brask::Pool::Instantiate<Tile>(*tileTemplate);
+            Tile* made = PooledView::Take<Tile>(tileTemplate);
+            if (!made) {
+                game->ReportBadInput("no tile view can be made");
+                return;
+            }
+            Tile& view = *made;
             view.SetRuntimeId(static_cast<int32_t>(i));
             view.GetNode().SetParent(&map.GetNode(), false);
             runtime.TileInstances.emplace_back(&view);

@@ -42,8 +42,14 @@ void TokenSynchronizer::OnStateChange(const State& state) {
         const TokenState& s = tokens[i];
         const auto id = static_cast<int32_t>(i);
         if (i >= runtime.TokenInstances.size()) {
-            if (!tokenTemplate) return;
-            GameTokenView& view = *tokenTemplate->Instantiate().GetComponent<GameTokenView>();
+            engine::Node* node = tokenTemplate ? &tokenTemplate->Instantiate() : nullptr;
+            GameTokenView* made = node ? node->GetComponent<GameTokenView>() : nullptr;
+            if (!made) {
+                if (node) engine::Node::Destroy(*node);
+                game->ReportBadInput("no token view can be made");
+                return;
+            }
+            GameTokenView& view = *made;
             view.RuntimeId = id;
             view.PlayerId = s.PlayerId;
             engine::Handle<engine::Node> marker;

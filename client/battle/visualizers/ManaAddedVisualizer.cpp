@@ -1,9 +1,9 @@
 #include "client/battle/visualizers/ManaAddedVisualizer.h"
 
-#include "brask/pooling/Pool.h"
 #include "client/battle/logic/BattleSound.h"
 #include "client/battle/logic/Game.h"
 #include "client/battle/logic/PlayerUtils.h"
+#include "client/battle/logic/PooledView.h"
 #include "client/battle/view/Mana.h"
 #include "client/battle/view/PlayerUI.h"
 #include "client/battle/view/UIHolder.h"
@@ -21,7 +21,9 @@ engine::Routine ManaAddedVisualizer::AddMana(std::string playerId, int tileId, i
     Game* game = Game::Instance();
     UIHolder* hud = game ? game->UIHolder() : nullptr;
     if (!hud || !hud->FrontCanvas()) co_return;
-    Mana& orb = brask::Pool::Instantiate<Mana>(hud->ManaPrefab());
+    Mana* made = PooledView::Take<Mana>(&hud->ManaPrefab());
+    if (!made) co_return;
+    Mana& orb = *made;
     engine::Node& canvas = hud->FrontCanvas()->GetNode();
     orb.GetNode().SetParent(&canvas, false);
     orb.GetNode().SetSiblingIndex(static_cast<int>(canvas.ChildCount()) - 2);

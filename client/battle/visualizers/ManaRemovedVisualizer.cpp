@@ -1,8 +1,8 @@
 #include "client/battle/visualizers/ManaRemovedVisualizer.h"
 
-#include "brask/pooling/Pool.h"
 #include "client/battle/logic/Game.h"
 #include "client/battle/logic/PlayerUtils.h"
+#include "client/battle/logic/PooledView.h"
 #include "client/battle/view/Mana.h"
 #include "client/battle/view/PlayerUI.h"
 #include "client/battle/view/UIHolder.h"
@@ -14,7 +14,9 @@ engine::Routine ManaRemovedVisualizer::RemoveMana(std::string playerId, int tile
     Game* game = Game::Instance();
     UIHolder* hud = game ? game->UIHolder() : nullptr;
     if (!hud || !hud->FrontCanvas()) co_return;
-    Mana& orb = brask::Pool::Instantiate<Mana>(hud->ManaPrefab());
+    Mana* made = PooledView::Take<Mana>(&hud->ManaPrefab());
+    if (!made) co_return;
+    Mana& orb = *made;
     engine::Node& canvas = hud->FrontCanvas()->GetNode();
     orb.GetNode().SetParent(&canvas, false);
     orb.GetNode().SetSiblingIndex(static_cast<int>(canvas.ChildCount()) - 2);

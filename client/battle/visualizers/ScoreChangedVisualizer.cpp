@@ -1,8 +1,8 @@
 #include "client/battle/visualizers/ScoreChangedVisualizer.h"
 
-#include "brask/pooling/Pool.h"
 #include "client/battle/logic/Game.h"
 #include "client/battle/logic/PlayerUtils.h"
+#include "client/battle/logic/PooledView.h"
 #include "client/battle/view/PlayerUI.h"
 #include "client/battle/view/ScoreEffect.h"
 #include "client/battle/view/Tile.h"
@@ -21,8 +21,10 @@ constexpr int32_t PlainGainShownUpTo = 8;
 void ScoreChangedVisualizer::ShowScoreEffect(const PlayerState& playerState, int value,
                                              engine::Vector3 position) {
     Game* game = Game::Instance();
-    if (!game || !game->GamePrefabs().ScoreEffectPrefab) return;
-    auto& effect = brask::Pool::Instantiate<ScoreEffect>(*game->GamePrefabs().ScoreEffectPrefab);
+    ScoreEffect* made =
+        game ? PooledView::Take<ScoreEffect>(game->GamePrefabs().ScoreEffectPrefab) : nullptr;
+    if (!made) return;
+    ScoreEffect& effect = *made;
     effect.GetTransform().SetPosition(position);
     const engine::Color32 color =
         PlayerUtils::IsLocal(playerState.Id) ? UIHolder::ColorPrimary : UIHolder::ColorAlternative;

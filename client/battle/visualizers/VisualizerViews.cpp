@@ -11,7 +11,7 @@ bool VisualizerViews::Find(VisualizerViews& views, int32_t tokenId, int32_t tile
     if (tileId != -1) views.tile = runtime.TileAt(tileId);
     const bool found = (tokenId == -1 || views.token) && (tileId == -1 || views.tile);
     if (!found)
-        views.game->ReportBadInput(std::string("a ") + item +
+        views.game->ReportBadInput(std::string("the ") + item +
                                    " of a token or tile not on the board");
     return found;
 }
