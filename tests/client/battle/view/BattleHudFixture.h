@@ -24,7 +24,7 @@
 #include "engine/render/Camera.h"
 #include "protocol/model/State.h"
 #include "tests/client/net/FakeGameServer.h"
-#include "tests/client/net/RealTimeFrames.h"
+#include "tests/support/RealTimeFrames.h"
 #include "tests/client/ui/DialogFixture.h"
 
 // The battle scene's HUD and input as the battle builds them, on a headless 720 x 1280 screen:

@@ -160,7 +160,7 @@ TEST_F(PlayerHudTest, TheTooltipDescribesTheAbilityAndRestartsItsSlideForAnother
 TEST_F(PlayerHudTest, AnOpponentsManaOrbGrowsAndShrinksBackAsItReachesTheirCounter) {
     Theirs().SetPlayerId(Them);
     engine::Node& orb = brask::Pool::Instantiate(hud->ManaPrefab());
-    orb.SetParent(&hud->FrontCanvas()->GetNode(), false);
+    orb.SetParent(hud->FrontCanvas()->GetNode(), false);
     Mana& mana = *orb.GetComponent<Mana>();
     engine::RoutineHandle flight = mana.StartRoutine(mana.MoveToManaCounter(Them, -1, false));
     auto& rect = *orb.GetComponent<engine::RectTransform>();
