@@ -195,6 +195,7 @@
     KEY(New_Player) \
     KEY(Settings_Not_Saved) \
     KEY(Account_Cannot_Be_Kept) \
+    KEY(Local_Server_Cannot_Start) \
     KEY(OwnerMarks)
 // clang-format on
 
