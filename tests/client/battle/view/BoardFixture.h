@@ -28,6 +28,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
