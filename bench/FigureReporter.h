@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
+
+#include "SmokeRun.h"
 
 // Google Benchmark's console table, followed by one line "figure NAME VALUE UNIT"
 // for every benchmark that names a figure. A figure's value is the benchmark's
@@ -20,6 +23,17 @@ public:
         // Empty: time per iteration in the unit (ms or us); otherwise this counter.
         std::string counter;
     };
+
+    // Google Benchmark's Initialize; in a smoke run each benchmark stops after its first round.
+    static void Initialize(int* argc, char** argv) {
+        static std::vector<char*> arguments;
+        static char firstRoundOnly[] = "--benchmark_min_time=0.000001";
+        arguments.assign(argv, argv + *argc);
+        if (SmokeRun()) arguments.push_back(firstRoundOnly);
+        int count = static_cast<int>(arguments.size());
+        arguments.push_back(nullptr);
+        benchmark::Initialize(&count, arguments.data());
+    }
 
     void Add(const std::string& benchmark, Figure figure) {
         _figures[benchmark] = std::move(figure);

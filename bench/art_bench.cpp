@@ -70,7 +70,7 @@ BENCHMARK(LoadAllArt)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    FigureReporter::Initialize(&argc, argv);
     FigureReporter reporter;
     reporter.Add("LoadAllArt/real_time", {"art_load_ms", "ms", ""});
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -174,7 +174,7 @@ BENCHMARK(ReadLdb)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    FigureReporter::Initialize(&argc, argv);
     FigureReporter reporter;
     reporter.Add("ReadStateChanged", {"state_5kb_read_us", "us", ""});
     reporter.Add("ReadLdb", {"ldb_200kb_read_ms", "ms", ""});

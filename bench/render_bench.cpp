@@ -246,7 +246,7 @@ BENCHMARK(RunFrameWithoutFill)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    FigureReporter::Initialize(&argc, argv);
     FigureReporter reporter;
     reporter.Add("CountDrawCalls/1/iterations:10", {"drawcalls_batched", "count", "calls"});
     reporter.Add("CountDrawCalls/0/iterations:10", {"drawcalls_unbatched", "count", "calls"});

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "SmokeRun.h"
 #include "app/GameHost.h"
 #include "client/scenes/LoadingScene.h"
 #include "engine/core/SceneManager.h"
@@ -90,7 +91,9 @@ int main() {
             });
             const auto wallStart = Clock::now();
             const double cpuStart = ProcessSeconds();
-            RunUntil(host, [&] { return Clock::now() - wallStart >= std::chrono::seconds(3); });
+            const auto idleTime =
+                SmokeRun() ? std::chrono::milliseconds(200) : std::chrono::seconds(3);
+            RunUntil(host, [&] { return Clock::now() - wallStart >= idleTime; });
             const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
             idlePercent = (ProcessSeconds() - cpuStart) / wall * 100;
         }
