@@ -46,6 +46,9 @@ public:
     };
 
     static constexpr int FramesPerSecond = 60;
+    // While the screen stands still, the real clock runs a frame this often at least: that
+    // frame polls the HTTP transfers and the routines waiting on conditions look again.
+    static constexpr double StillFrameSeconds = 0.1;
     static constexpr const char* LocalServerFolder = "server";
 
     explicit GameHost(const Options& options);
@@ -79,6 +82,9 @@ private:
     static void RegisterScenes();
     // Sleeps what is left of the frame's share of real time.
     void Pace();
+    // After a frame that drew nothing new and had no input: waits for an event, or until a
+    // routine's time is due, or StillFrameSeconds.
+    void WaitWhileStill();
 
     engine::SettingsStore _settings;
     engine::FileCredentialStore _credentials;
