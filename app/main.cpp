@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameHost.h"
+#include "app/host/GameHost.h"
 #include "client/scenes/GalleryScene.h"
 #include "engine/platform/Paths.h"
 

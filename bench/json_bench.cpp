@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "FigureReporter.h"
-#include "client/data/Ldb.h"
-#include "client/net/json/Json.h"
-#include "client/net/packets/game/NotificationStateChanged.h"
+#include "protocol/data/Ldb.h"
+#include "protocol/json/Json.h"
+#include "protocol/packets/game/NotificationStateChanged.h"
 
 namespace {
 

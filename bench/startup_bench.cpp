@@ -14,7 +14,7 @@
 #include <string>
 
 #include "SmokeRun.h"
-#include "app/GameHost.h"
+#include "app/host/GameHost.h"
 #include "client/scenes/LoadingScene.h"
 #include "engine/core/SceneManager.h"
 

@@ -5,13 +5,45 @@ function(vestrik_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
 endfunction()
 
+# vestrik_include_rules(NAME DIRS dir... [EXCLUDE dir...] [DEPS target...])
+# Records which folders a target is made of and which targets it links, for the include
+# check (scripts/check-includes.py): a file may include only headers of its own target and
+# of the targets that target links, directly or through others.
+function(vestrik_include_rules name)
+    cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
+    file(RELATIVE_PATH here ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    set(dirs)
+    foreach(dir IN LISTS ARG_DIRS)
+        list(APPEND dirs "${here}/${dir}")
+    endforeach()
+    set(excludes)
+    foreach(dir IN LISTS ARG_EXCLUDE)
+        list(APPEND excludes "${here}/${dir}")
+    endforeach()
+    list(JOIN dirs "," dirs)
+    list(JOIN excludes "," excludes)
+    list(JOIN ARG_DEPS "," deps)
+    set_property(GLOBAL APPEND PROPERTY VESTRIK_INCLUDE_RULES "${name}|${dirs}|${excludes}|${deps}")
+endfunction()
+
+# vestrik_write_include_rules(): writes the recorded rules to include-rules.txt in the build.
+function(vestrik_write_include_rules)
+    get_property(rules GLOBAL PROPERTY VESTRIK_INCLUDE_RULES)
+    list(JOIN rules "\n" text)
+    file(WRITE ${PROJECT_BINARY_DIR}/include-rules.txt "${text}\n")
+endfunction()
+
 # vestrik_library(NAME DIRS dir... [EXCLUDE dir...] [DEPS target...])
 # A static library made of every .cpp below the given folders, except those
 # below the excluded ones (which are libraries of their own).
 function(vestrik_library name)
     cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
+    vestrik_include_rules(${name} ${ARGN})
     set(sources)
     foreach(dir IN LISTS ARG_DIRS)
+        # "." stands for the folder itself.
+        cmake_path(ABSOLUTE_PATH dir NORMALIZE)
+        string(REGEX REPLACE "/$" "" dir "${dir}")
         file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
         list(APPEND sources ${found})
     endforeach()
@@ -35,8 +67,12 @@ endfunction()
 # One GoogleTest executable made of every .cpp below the given test folders.
 function(vestrik_test name)
     cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+    vestrik_include_rules(${name} ${ARGN})
     set(sources)
     foreach(dir IN LISTS ARG_DIRS)
+        # "." stands for the folder itself.
+        cmake_path(ABSOLUTE_PATH dir NORMALIZE)
+        string(REGEX REPLACE "/$" "" dir "${dir}")
         file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
         list(APPEND sources ${found})
     endforeach()

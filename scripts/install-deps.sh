@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     # toolchain
-    clang-14 libclang-rt-14-dev lld-14 cmake ninja-build pkg-config
+    clang-14 libclang-rt-14-dev lld-14 cmake ninja-build pkg-config python3
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
     # the JSON benchmark's peer (nlohmann/json), read beside ours

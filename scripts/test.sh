@@ -9,6 +9,8 @@ scripts/install-deps.sh
 scripts/build.sh debug
 scripts/build.sh release
 scripts/build.sh fuzz
+# Every file includes only headers of the targets its own target links.
+python3 scripts/check-includes.py build/debug
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/debug --output-on-failure -j "$(nproc)"

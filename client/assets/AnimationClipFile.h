@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "client/net/json/Field.h"
+#include "protocol/json/Field.h"
 
 // A parts animation's clip file "<name>.anim.json": the fields of engine::AnimationClip, with
 // each track's property by its name ("PositionX", "PositionY", "ScaleX", "ScaleY",

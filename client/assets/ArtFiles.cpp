@@ -9,7 +9,7 @@
 
 #include "client/assets/AnimationClipFile.h"
 #include "client/assets/FramesFile.h"
-#include "client/net/json/JsonCodec.h"
+#include "protocol/json/JsonCodec.h"
 
 namespace {
 

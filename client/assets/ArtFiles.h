@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "client/assets/CatalogueEntry.h"
-#include "client/net/json/JsonStatus.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/assets/FrameSequence.h"
+#include "protocol/json/JsonStatus.h"
 
 // Reads the text files that sit beside the art: a folder's catalogue, a frame sequence's
 // sidecar and a parts animation's clip. On failure the output is left as it was.

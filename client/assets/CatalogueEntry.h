@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "client/net/json/Field.h"
+#include "protocol/json/Field.h"
 
 // One picture listed in an art folder's catalogue.json: its resource name, whether it is a
 // single sprite, a frame sequence or an assembly of parts, its size in pixels at the

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "client/net/json/Field.h"
+#include "protocol/json/Field.h"
 
 // The sidecar "<name>.frames.json" of a frame sequence, as the art folders write it: the
 // fields of engine::FrameSequence, the axes as [x, y] pairs (absent for the plain axes). The

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "client/data/Ldb.h"
-#include "client/model/C.h"
+#include "protocol/data/Ldb.h"
+#include "protocol/model/C.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "client/model/Camp.h"
-#include "client/sound/SoundKey.h"
+#include "client/assets/SoundKey.h"
+#include "protocol/model/Camp.h"
 
 struct Ldb;
 

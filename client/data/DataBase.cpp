@@ -1,7 +1,9 @@
 #include "client/data/DataBase.h"
 
-#include "client/net/json/Json.h"
+#include <chrono>
+
 #include "engine/platform/Storage.h"
+#include "protocol/json/Json.h"
 
 const Ldb& DataBase::Ldb() {
     if (!_ldb) {
@@ -17,6 +19,13 @@ const Ldb& DataBase::Ldb() {
 void DataBase::SetLdb(::Ldb ldb) {
     engine::Storage::Settings().Set(LootDbKey, Json<::Ldb>::Write(ldb));
     _ldb = std::move(ldb);
+}
+
+int64_t DataBase::ServerNow() {
+    const auto device = std::chrono::duration_cast<std::chrono::seconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    return device + _timeCorrection;
 }
 
 void DataBase::Reset() {

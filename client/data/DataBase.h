@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "client/data/Gdb.h"
-#include "client/data/Ldb.h"
 #include "client/data/Udb.h"
-#include "client/model/GameEndedInfo.h"
+#include "protocol/data/Ldb.h"
+#include "protocol/model/GameEndedInfo.h"
 
 // Holds the game's three databases: the design database (kept in the settings under
 // "LootDB"), the signed-in user's data (none until it is asked for) and the queue of
@@ -29,6 +29,8 @@ public:
     // Server clock minus device clock, in Unix seconds; 0 until the server tells.
     static int64_t TimeCorrection() { return _timeCorrection; }
     static void SetTimeCorrection(int64_t seconds) { _timeCorrection = seconds; }
+    // The server's present time: the device clock moved by TimeCorrection().
+    static int64_t ServerNow();
 
     static GameEndedInfo& LastGameResults() { return _lastGameResults; }
 

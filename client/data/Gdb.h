@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "client/model/StateWithHistory.h"
+#include "protocol/model/StateWithHistory.h"
 
 // The battle states received and not yet played back, oldest first.
 class Gdb {

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "client/data/AdQuest.h"
-#include "client/data/LdbProduct.h"
-#include "client/data/StrikeQuest.h"
-#include "client/data/UserAvatar.h"
-#include "client/data/UserToken.h"
-#include "client/model/Chest.h"
-#include "client/model/OnboardingProgress.h"
+#include "protocol/data/AdQuest.h"
+#include "protocol/data/LdbProduct.h"
+#include "protocol/data/StrikeQuest.h"
+#include "protocol/data/UserAvatar.h"
+#include "protocol/data/UserToken.h"
+#include "protocol/model/Chest.h"
+#include "protocol/model/OnboardingProgress.h"
 
 // The signed-in user's data as the server last told it. Every setter stores the value and
 // then schedules its change event, which the UdbMonitor delivers at the end of the frame.

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "client/model/C.h"
 #include "engine/render/Camera.h"
+#include "protocol/model/C.h"
 
 void LobbyPanel::Start() {
     if (_canvas) {

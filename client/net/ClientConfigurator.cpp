@@ -2,7 +2,6 @@
 
 #include "client/net/IAppFlow.h"
 #include "client/net/LPClient.h"
-#include "client/net/packets/game/NotificationJoinedGame.h"
 #include "client/net/packets/game/NotificationStateChangedProcessor.h"
 #include "client/net/packets/game/NotificationTimeoutCountdownProcessor.h"
 #include "client/net/packets/game/NotificationUserGameChangedProcessor.h"
@@ -17,14 +16,15 @@
 #include "client/net/packets/lobby/NotificationNameChangedProcessor.h"
 #include "client/net/packets/lobby/NotificationOnboardingChangedProcessor.h"
 #include "client/net/packets/lobby/NotificationQuestChangedProcessor.h"
-#include "client/net/packets/lobby/NotificationStrikeRewardAcquired.h"
-#include "client/net/packets/lobby/NotificationUserStatus.h"
 #include "client/net/packets/lobby/NotificationUserValuesChangeProcessor.h"
-#include "client/net/packets/lobby/NotificationVersion.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Storage.h"
+#include "protocol/packets/game/NotificationJoinedGame.h"
+#include "protocol/packets/lobby/NotificationStrikeRewardAcquired.h"
+#include "protocol/packets/lobby/NotificationUserStatus.h"
+#include "protocol/packets/lobby/NotificationVersion.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "client/model/ChestReward.h"
-#include "client/model/ChestType.h"
-#include "client/net/records/NotificationStatus.h"
 #include "engine/core/Routine.h"
+#include "protocol/model/ChestReward.h"
+#include "protocol/model/ChestType.h"
+#include "protocol/records/NotificationStatus.h"
 
 // What the connection and the notification processors ask of the application flow: messages,
 // scene switches, the turn timer and the level-up report. Until the game installs its own

@@ -8,8 +8,8 @@
 
 #include "client/net/INotificationProcessor.h"
 #include "client/net/NotificationTypeInfo.h"
-#include "client/net/records/INotificationPacket.h"
 #include "engine/core/Subscription.h"
+#include "protocol/records/INotificationPacket.h"
 
 // What the client's configuration sees of the connection: the server URL, the network state,
 // the error event and the registry of notifications and their processors.

@@ -6,9 +6,9 @@
 
 #include "client/net/IResponse.h"
 #include "client/net/Response.h"
-#include "client/net/json/Json.h"
-#include "client/net/records/INotificationPacket.h"
-#include "client/net/records/IPacket.h"
+#include "protocol/json/Json.h"
+#include "protocol/records/INotificationPacket.h"
+#include "protocol/records/IPacket.h"
 
 // What senders see of the connection: requests go out as JSON under their type's name, and an
 // awaited request hands back the response that the next notification of type T completes,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/records/INotificationPacket.h"
+#include "protocol/records/INotificationPacket.h"
 
 // Applies one kind of notification that no caller was waiting for.
 template <INotificationPacket T>

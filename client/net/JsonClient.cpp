@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <exception>
 
-#include "client/net/json/Json.h"
-#include "client/net/records/AuthData.h"
-#include "client/net/records/CredentialsData.h"
-#include "client/net/records/RegisterData.h"
 #include "engine/platform/Log.h"
+#include "protocol/json/Json.h"
+#include "protocol/records/AuthData.h"
+#include "protocol/records/CredentialsData.h"
+#include "protocol/records/RegisterData.h"
 
 engine::Subscription JsonClient::SubscribeErrorOccured(ErrorHandler handler) {
     return _errorOccured.Subscribe(std::move(handler));

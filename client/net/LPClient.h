@@ -5,9 +5,9 @@
 #include "client/net/IClientConfigurator.h"
 #include "client/net/ILPClient.h"
 #include "client/net/Response.h"
-#include "client/net/records/INotificationPacket.h"
-#include "client/net/records/IPacket.h"
 #include "engine/core/Handle.h"
+#include "protocol/records/INotificationPacket.h"
+#include "protocol/records/IPacket.h"
 
 class LPClientImpl;
 

@@ -3,9 +3,9 @@
 #include <any>
 #include <string_view>
 
-#include "client/net/json/Json.h"
-#include "client/net/json/JsonStatus.h"
-#include "client/net/records/INotificationPacket.h"
+#include "protocol/json/Json.h"
+#include "protocol/json/JsonStatus.h"
+#include "protocol/records/INotificationPacket.h"
 
 // The packet layer's handle on one kind of notification: its name and how to read its body.
 // There is one per record type, so its address tells the types apart.

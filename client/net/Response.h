@@ -6,7 +6,7 @@
 
 #include "client/net/IResponse.h"
 #include "client/net/NotificationTypeInfo.h"
-#include "client/net/records/INotificationPacket.h"
+#include "protocol/records/INotificationPacket.h"
 
 // The awaited answer of SendPacketAndWait: a routine co_awaits it, then reads Packet, which
 // stays empty when the wait was aborted (callers count that as ConnectionError).

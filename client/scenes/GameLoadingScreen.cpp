@@ -4,14 +4,14 @@
 
 #include "client/data/DataBase.h"
 #include "client/net/LPClient.h"
-#include "client/net/packets/game/NotificationJoinedGame.h"
-#include "client/net/packets/game/RequestJoinGame.h"
 #include "client/scenes/LoadingScene.h"
 #include "client/scenes/MessageTemplates.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Log.h"
+#include "protocol/packets/game/NotificationJoinedGame.h"
+#include "protocol/packets/game/RequestJoinGame.h"
 
 namespace {
 

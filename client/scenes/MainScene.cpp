@@ -5,16 +5,10 @@
 #include <vector>
 
 #include "client/data/DataBase.h"
-#include "client/data/StringExtenstions.h"
 #include "client/data/UdbMonitor.h"
-#include "client/model/GameType.h"
 #include "client/net/ClientConfigurator.h"
+#include "client/net/CloudCredentials.h"
 #include "client/net/LPClient.h"
-#include "client/net/packets/lobby/NotificationUserStatus.h"
-#include "client/net/packets/lobby/NotificationVersion.h"
-#include "client/net/packets/lobby/RequestFindGame.h"
-#include "client/net/packets/lobby/RequestUserStatus.h"
-#include "client/net/packets/lobby/RequestVersion.h"
 #include "client/scenes/GameLoadingScreen.h"
 #include "client/scenes/LoadingScene.h"
 #include "client/scenes/MessageTemplates.h"
@@ -24,7 +18,6 @@
 #include "client/services/Services.h"
 #include "client/services/ads/IAd.h"
 #include "client/services/analytics/IAnalytics.h"
-#include "client/services/cloudsave/CloudCredentials.h"
 #include "client/services/cloudsave/ICloudSave.h"
 #include "client/services/purchases/IPurchases.h"
 #include "client/ui/LocaleChoice.h"
@@ -33,6 +26,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
+#include "protocol/data/StringExtenstions.h"
+#include "protocol/model/GameType.h"
+#include "protocol/packets/lobby/NotificationUserStatus.h"
+#include "protocol/packets/lobby/NotificationVersion.h"
+#include "protocol/packets/lobby/RequestFindGame.h"
+#include "protocol/packets/lobby/RequestUserStatus.h"
+#include "protocol/packets/lobby/RequestVersion.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string_view>
 
-#include "client/net/records/NotificationStatus.h"
 #include "engine/core/Routine.h"
+#include "protocol/records/NotificationStatus.h"
 
 // The client's three system messages: a server error, whose only way out restarts the game
 // from clean; a client too old for the server, whose button opens the game's store page; and

@@ -7,10 +7,8 @@
 
 #include "client/assets/ResourceNames.h"
 #include "client/data/DataBase.h"
-#include "client/data/StringExtenstions.h"
 #include "client/data/UdbMonitor.h"
 #include "client/net/LPClient.h"
-#include "client/net/packets/lobby/RequestCancelFindGame.h"
 #include "client/scenes/GameLoadingScreen.h"
 #include "client/scenes/SceneCanvas.h"
 #include "client/scenes/TransformMe.h"
@@ -27,6 +25,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "protocol/data/StringExtenstions.h"
+#include "protocol/packets/lobby/RequestCancelFindGame.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "client/model/Camp.h"
 #include "client/sound/LevelMusic.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineHandle.h"
+#include "protocol/model/Camp.h"
 
 namespace engine {
 class Node;

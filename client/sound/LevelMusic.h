@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "client/model/Camp.h"
 #include "engine/audio/AudioClip.h"
+#include "protocol/model/Camp.h"
 
 // The battle music of the maps of one camp.
 struct LevelMusic {

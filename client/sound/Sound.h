@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "client/sound/SoundKey.h"
+#include "client/assets/SoundKey.h"
 #include "engine/audio/AudioClip.h"
 
 // The recorded variants of one short sound; one of them is picked at random each time it plays.

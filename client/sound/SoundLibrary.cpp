@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "client/assets/ResourceNames.h"
-#include "client/net/json/Json.h"
 #include "client/sound/SoundRecipeRecord.h"
 #include "engine/assets/AssetWorkers.h"
 #include "engine/audio/Synthesizer.h"
 #include "engine/platform/Log.h"
+#include "protocol/json/Json.h"
 
 SoundLibrary SoundLibrary::Load(engine::AssetStore& store) {
     std::vector<SoundKey> keys;

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "client/net/json/JsonCodec.h"
 #include "client/sound/NotePattern.h"
+#include "protocol/json/JsonCodec.h"
 
 template class Json<SoundRecipeRecord>;
 

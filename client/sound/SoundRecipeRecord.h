@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "client/net/json/Field.h"
 #include "engine/audio/SoundRecipe.h"
+#include "protocol/json/Field.h"
 
 // A sound recipe as its data file writes it: waves and filters by name, notes as text (see
 // NotePattern), given one by one or, for music, as bars of steps that repeat to the end. The

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "client/scenes/ResourcesCache.h"
+#include "client/assets/ResourcesCache.h"
 #include "client/ui/SimpleLootDataLoader.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "client/model/C.h"
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
+#include "protocol/model/C.h"
 
 void MessageView::SetParts(const Parts& parts) {
     _canvas = parts.canvas;

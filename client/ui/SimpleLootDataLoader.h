@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "client/scenes/ResourceLoader.h"
+#include "client/assets/ResourceLoader.h"
 #include "client/ui/SimpleLootData.h"
 #include "engine/assets/AssetRequest.h"
 #include "engine/assets/AssetStore.h"

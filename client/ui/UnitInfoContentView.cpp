@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "client/data/DataBase.h"
-#include "client/model/C.h"
 #include "client/ui/ValueNames.h"
+#include "protocol/model/C.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
-#include "client/data/LdbToken.h"
 #include "client/ui/Localized.h"
 #include "client/ui/LootSprite.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "protocol/data/LdbToken.h"
 
 // The token information dialog's content: the token, its shards towards the next level, its
 // rarity, camp, ownership and fame, and what its ability does.

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "client/model/Ability.h"
-#include "client/model/Camp.h"
-#include "client/model/Rarity.h"
+#include "protocol/model/Ability.h"
+#include "protocol/model/Camp.h"
+#include "protocol/model/Rarity.h"
 
 // The names of the game's enumeration values as the localisation keys spell them: "Epic",
 // "Forest", "SnowWolf" (so "SnowWolf_name" and "SnowWolf_ability" are keys).

@@ -1,7 +1,7 @@
 #include "server/game/GameService.h"
 
-#include "client/model/OnboardingProgress.h"
 #include "engine/platform/Log.h"
+#include "protocol/model/OnboardingProgress.h"
 #include "server/core/ServerSettings.h"
 #include "server/game/battle/BattleService.h"
 #include "server/game/lobby/LobbyService.h"

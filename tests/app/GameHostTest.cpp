@@ -1,4 +1,4 @@
-#include "app/GameHost.h"
+#include "app/host/GameHost.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -13,7 +13,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/Storage.h"
 #include "engine/ui/Screen.h"
-#include "tests/engine/platform/TemporaryDirectory.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace {
 

@@ -17,9 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GameHost.h"
+#include "app/host/GameHost.h"
 #include "client/data/DataBase.h"
-#include "client/data/StringExtenstions.h"
 #include "client/net/ClientConfigurator.h"
 #include "client/net/LPClient.h"
 #include "client/scenes/LoadingScene.h"
@@ -37,12 +36,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "protocol/data/StringExtenstions.h"
 #include "server/core/IGameService.h"
 #include "server/core/Server.h"
 #include "server/core/ServiceContext.h"
 #include "server/core/Sessions.h"
 #include "server/game/GameService.h"
-#include "tests/engine/platform/TemporaryDirectory.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "client/net/json/Json.h"
-#include "client/net/records/AuthData.h"
+#include "protocol/json/Json.h"
+#include "protocol/records/AuthData.h"
 #include "server/core/Database.h"
 #include "server/core/Statement.h"
 #include "server/core/Transaction.h"

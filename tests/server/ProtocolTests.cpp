@@ -3,8 +3,8 @@
 #include <regex>
 #include <thread>
 
-#include "client/net/json/Json.h"
-#include "client/net/records/AuthData.h"
+#include "protocol/json/Json.h"
+#include "protocol/records/AuthData.h"
 #include "tests/server/ServerFixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include "client/net/json/Json.h"
-#include "client/net/records/RegisterData.h"
+#include "protocol/json/Json.h"
+#include "protocol/records/RegisterData.h"
 #include "server/core/Sessions.h"
 
 namespace {

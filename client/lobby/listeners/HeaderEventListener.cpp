@@ -1,10 +1,10 @@
 #include "client/lobby/listeners/HeaderEventListener.h"
 
 #include "client/net/LPClient.h"
-#include "client/net/packets/lobby/RequestFindGame.h"
 #include "client/ui/ButtonWithValue.h"
 #include "client/ui/OptionsContentView.h"
 #include "engine/core/Node.h"
+#include "protocol/packets/lobby/RequestFindGame.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "client/data/DataBase.h"
 #include "client/net/LPClient.h"
-#include "client/net/packets/lobby/RequestChangeName.h"
-#include "client/net/packets/lobby/RequestFindGame.h"
 #include "client/sound/SoundController.h"
 #include "engine/input/InputSystem.h"
+#include "protocol/packets/lobby/RequestChangeName.h"
+#include "protocol/packets/lobby/RequestFindGame.h"
 
 void MainPanelEventListener::SetParts(const Parts& parts) {
     _nameEditingObjects.assign(parts.nameEditingObjects.begin(), parts.nameEditingObjects.end());

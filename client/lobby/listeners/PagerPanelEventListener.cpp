@@ -4,7 +4,7 @@
 
 #include "client/data/DataBase.h"
 #include "client/data/UdbMonitor.h"
-#include "client/model/Rarity.h"
+#include "protocol/model/Rarity.h"
 
 void PagerPanelEventListener::SetParts(const Parts& parts) {
     _pageTitle = parts.pageTitle;

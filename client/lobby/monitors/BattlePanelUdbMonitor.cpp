@@ -4,15 +4,15 @@
 #include <random>
 
 #include "client/data/DataBase.h"
-#include "client/data/StringExtenstions.h"
 #include "client/data/UdbMonitor.h"
 #include "client/net/LPClient.h"
-#include "client/net/packets/lobby/RequestChangeName.h"
 #include "client/scenes/GameLoadingScreen.h"
 #include "client/services/Services.h"
 #include "client/services/cloudsave/ICloudSave.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "protocol/data/StringExtenstions.h"
+#include "protocol/packets/lobby/RequestChangeName.h"
 
 void BattlePanelUdbMonitor::SetParts(const Parts& parts) {
     _avatarLootSprite = parts.avatarLootSprite;

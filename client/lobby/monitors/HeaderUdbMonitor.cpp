@@ -4,7 +4,7 @@
 
 #include "client/data/DataBase.h"
 #include "client/data/UdbMonitor.h"
-#include "client/model/C.h"
+#include "protocol/model/C.h"
 
 void HeaderUdbMonitor::SetParts(const Parts& parts) {
     _coinsDisplay = parts.coinsDisplay;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "client/data/Udb.h"
-#include "client/net/records/NotificationStatus.h"
+#include "protocol/records/NotificationStatus.h"
 
 // The checks a notification processor makes before it applies anything.
 class ProcessorChecks {

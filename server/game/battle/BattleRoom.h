@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "client/model/GameEndedInfo.h"
-#include "client/model/HistoryItem.h"
+#include "protocol/model/GameEndedInfo.h"
+#include "protocol/model/HistoryItem.h"
 #include "server/game/battle/BattleAction.h"
 #include "server/game/battle/StoredBattle.h"
 #include "server/game/rules/Battle.h"

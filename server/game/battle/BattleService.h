@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "client/model/GameEndedInfo.h"
+#include "protocol/model/GameEndedInfo.h"
 #include "server/game/battle/BattleAction.h"
 #include "server/game/battle/BattleSettings.h"
 #include "server/game/battle/BattleStore.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "client/net/json/JsonCodec.h"
 #include "engine/platform/Log.h"
+#include "protocol/json/JsonCodec.h"
 #include "server/core/Database.h"
 #include "server/core/Statement.h"
 #include "server/core/Transaction.h"

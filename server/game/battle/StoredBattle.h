@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "client/model/GameType.h"
-#include "client/net/json/Field.h"
+#include "protocol/json/Field.h"
+#include "protocol/model/GameType.h"
 #include "server/game/battle/StoredPlayer.h"
 #include "server/game/rules/BattleSetup.h"
 

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "client/net/json/Field.h"
+#include "protocol/json/Field.h"
 #include "server/game/battle/StoredToken.h"
 
 namespace server {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <tuple>
 
-#include "client/data/LdbToken.h"
-#include "client/net/json/Field.h"
+#include "protocol/data/LdbToken.h"
+#include "protocol/json/Field.h"
 
 namespace server {
 

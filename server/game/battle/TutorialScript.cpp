@@ -4,7 +4,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "client/model/DirectionMask.h"
+#include "protocol/model/DirectionMask.h"
 #include "server/core/SecureRandom.h"
 #include "server/game/lobby/DesignDatabase.h"
 #include "server/game/rules/Battle.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "client/model/HistoryItem.h"
+#include "protocol/model/HistoryItem.h"
 #include "server/game/battle/StoredBattle.h"
 #include "server/game/rules/Bot.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "client/net/json/Json.h"
+#include "protocol/json/Json.h"
 #include "server/game/lobby/LowerHex.h"
 
 namespace server {

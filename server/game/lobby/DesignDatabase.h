@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "client/data/Ldb.h"
-#include "client/model/FameLevel.h"
+#include "protocol/data/Ldb.h"
+#include "protocol/model/FameLevel.h"
 
 namespace server {
 

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "client/data/UserToken.h"
-#include "client/model/GameEndReason.h"
-#include "client/model/GameEndedInfo.h"
-#include "client/net/records/NotificationStatus.h"
+#include "protocol/data/UserToken.h"
+#include "protocol/model/GameEndReason.h"
+#include "protocol/model/GameEndedInfo.h"
+#include "protocol/records/NotificationStatus.h"
 #include "server/game/lobby/DesignDatabase.h"
 #include "server/game/lobby/LobbySettings.h"
 #include "server/game/lobby/LobbyUser.h"

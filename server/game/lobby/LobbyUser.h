@@ -6,13 +6,13 @@
 #include <tuple>
 #include <vector>
 
-#include "client/data/LdbProduct.h"
-#include "client/data/UserAvatar.h"
-#include "client/data/UserToken.h"
-#include "client/model/Chest.h"
-#include "client/model/OnboardingProgress.h"
-#include "client/model/Rarity.h"
-#include "client/net/json/Field.h"
+#include "protocol/data/LdbProduct.h"
+#include "protocol/data/UserAvatar.h"
+#include "protocol/data/UserToken.h"
+#include "protocol/json/Field.h"
+#include "protocol/model/Chest.h"
+#include "protocol/model/OnboardingProgress.h"
+#include "protocol/model/Rarity.h"
 
 namespace server {
 

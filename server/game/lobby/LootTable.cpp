@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "client/data/StringExtenstions.h"
+#include "protocol/data/StringExtenstions.h"
 #include "server/game/lobby/Economy.h"
 
 namespace server {

@@ -4,12 +4,12 @@
 #include <random>
 #include <vector>
 
-#include "client/data/LdbProduct.h"
-#include "client/data/LdbToken.h"
-#include "client/model/ChestReward.h"
-#include "client/model/ChestType.h"
-#include "client/model/FameLevel.h"
-#include "client/model/Rarity.h"
+#include "protocol/data/LdbProduct.h"
+#include "protocol/data/LdbToken.h"
+#include "protocol/model/ChestReward.h"
+#include "protocol/model/ChestType.h"
+#include "protocol/model/FameLevel.h"
+#include "protocol/model/Rarity.h"
 #include "server/game/lobby/DesignDatabase.h"
 #include "server/game/lobby/LobbyUser.h"
 

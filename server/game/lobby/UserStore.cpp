@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "client/net/json/JsonCodec.h"
+#include "protocol/json/JsonCodec.h"
 #include "server/core/Database.h"
 #include "server/core/Statement.h"
 #include "server/core/Transaction.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/model/Ability.h"
+#include "protocol/model/Ability.h"
 
 namespace server {
 

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "client/data/StringExtenstions.h"
-#include "client/model/C.h"
+#include "protocol/data/StringExtenstions.h"
+#include "protocol/model/C.h"
 #include "server/game/rules/Abilities.h"
 #include "server/game/rules/SplitMix64.h"
 

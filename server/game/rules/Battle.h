@@ -9,12 +9,12 @@
 
 #include <boost/container/static_vector.hpp>
 
-#include "client/model/C.h"
-#include "client/model/DirectionMask.h"
-#include "client/model/GameEndedInfo.h"
-#include "client/model/HistoryItem.h"
-#include "client/model/PlayersTurn.h"
-#include "client/model/State.h"
+#include "protocol/model/C.h"
+#include "protocol/model/DirectionMask.h"
+#include "protocol/model/GameEndedInfo.h"
+#include "protocol/model/HistoryItem.h"
+#include "protocol/model/PlayersTurn.h"
+#include "protocol/model/State.h"
 #include "server/game/rules/BattleSetup.h"
 
 namespace server {

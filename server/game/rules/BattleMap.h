@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "client/model/Camp.h"
-#include "client/model/TileState.h"
+#include "protocol/model/Camp.h"
+#include "protocol/model/TileState.h"
 
 namespace server {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "client/model/GameEndedInfo.h"
+#include "protocol/model/GameEndedInfo.h"
 #include "server/game/rules/BattleMap.h"
 #include "server/game/rules/BattlePlayer.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "client/data/LdbToken.h"
+#include "protocol/data/LdbToken.h"
 
 namespace server {
 

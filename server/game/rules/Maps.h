@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "client/model/Camp.h"
+#include "protocol/model/Camp.h"
 #include "server/game/rules/BattleMap.h"
 
 namespace server {

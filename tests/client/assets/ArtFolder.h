@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/engine/platform/TemporaryDirectory.h"
+#include "tests/support/TemporaryDirectory.h"
 
 // An assets folder of its own for a test, written file by file, removed afterwards.
 class ArtFolder {

@@ -15,13 +15,13 @@
 #include "client/assets/ArtCatalogue.h"
 #include "client/assets/ArtFiles.h"
 #include "client/assets/ResourceNames.h"
-#include "client/data/Ldb.h"
-#include "client/net/json/Json.h"
 #include "client/sound/SoundLibrary.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/AssetWorkers.h"
 #include "engine/assets/SvgRasterizer.h"
 #include "engine/platform/LogCapture.h"
+#include "protocol/data/Ldb.h"
+#include "protocol/json/Json.h"
 #include "tests/engine/core/EngineFixture.h"
 
 namespace {

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "client/data/StringExtenstions.h"
 #include "client/data/UdbMonitor.h"
-#include "tests/client/data/TestStorage.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/support/client/TestStorage.h"
 
 namespace {
 
@@ -89,12 +88,12 @@ TEST_F(DataBaseTest, SettersScheduleOneEventPerKindAndFrame) {
     EXPECT_EQ(values, 2);
 }
 
-TEST(StringExtenstionsTest, EmptyIdIsNoTextOrTheAllZeroIdentifier) {
-    EXPECT_TRUE(IsEmptyGuid(""));
-    EXPECT_TRUE(IsEmptyGuid("00000000-0000-0000-0000-000000000000"));
-    EXPECT_FALSE(IsEmptyGuid("00000000-0000-0000-0000-000000000001"));
-    EXPECT_FALSE(IsEmptyGuid("0"));
-    EXPECT_FALSE(IsEmptyGuid(" "));
+TEST_F(DataBaseTest, ServerNowIsTheDeviceClockMovedByTheCorrection) {
+    const int64_t device = DataBase::ServerNow();
+    DataBase::SetTimeCorrection(7200);
+    const int64_t server = DataBase::ServerNow();
+    EXPECT_GE(server - device, 7200);
+    EXPECT_LE(server - device, 7201);
 }
 
 }  // namespace

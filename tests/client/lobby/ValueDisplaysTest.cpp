@@ -13,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "tests/client/data/TestStorage.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/support/client/TestStorage.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "client/net/json/Json.h"
-#include "client/net/records/AuthData.h"
-#include "client/net/records/CredentialsData.h"
-#include "client/net/records/RegisterData.h"
+#include "protocol/json/Json.h"
+#include "protocol/records/AuthData.h"
+#include "protocol/records/CredentialsData.h"
+#include "protocol/records/RegisterData.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "client/data/DataBase.h"
-#include "client/data/StringExtenstions.h"
 #include "client/net/packets/game/NotificationStateChangedProcessor.h"
 #include "client/net/packets/game/NotificationTimeoutCountdownProcessor.h"
 #include "client/net/packets/game/NotificationUserGameChangedProcessor.h"
@@ -25,9 +24,10 @@
 #include "client/net/packets/lobby/NotificationOnboardingChangedProcessor.h"
 #include "client/net/packets/lobby/NotificationQuestChangedProcessor.h"
 #include "client/net/packets/lobby/NotificationUserValuesChangeProcessor.h"
-#include "tests/client/data/TestStorage.h"
+#include "protocol/data/StringExtenstions.h"
 #include "tests/client/net/RecordingAppFlow.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/support/client/TestStorage.h"
 
 namespace {
 

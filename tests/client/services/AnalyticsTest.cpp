@@ -16,7 +16,7 @@
 #include "engine/platform/LogCapture.h"
 #include "tests/client/services/DataHome.h"
 #include "tests/engine/core/EngineFixture.h"
-#include "tests/engine/platform/TemporaryDirectory.h"
+#include "tests/support/TemporaryDirectory.h"
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;

@@ -9,14 +9,14 @@
 #include <utility>
 
 #include "client/net/ClientConfigurator.h"
-#include "client/services/cloudsave/CloudCredentials.h"
+#include "client/net/CloudCredentials.h"
 #include "client/services/cloudsave/DummyCloudSave.h"
 #include "client/services/cloudsave/GooglePlayGamesCloudSave.h"
 #include "client/services/cloudsave/SavedGamesClient.h"
 #include "engine/platform/LogCapture.h"
-#include "tests/client/data/TestStorage.h"
 #include "tests/engine/core/EngineFixture.h"
-#include "tests/engine/platform/TemporaryDirectory.h"
+#include "tests/support/TemporaryDirectory.h"
+#include "tests/support/client/TestStorage.h"
 
 namespace {
 

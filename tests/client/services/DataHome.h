@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "client/services/analytics/EventLog.h"
-#include "tests/engine/platform/TemporaryDirectory.h"
+#include "tests/support/TemporaryDirectory.h"
 
 // Points the user's data directory at a fresh temporary folder while it lives, so the services
 // write their event log and saved games there, and reads that event log back.

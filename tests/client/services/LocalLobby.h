@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <string>
 
-#include "client/net/json/Json.h"
-#include "client/net/packets/lobby/NotificationUserValuesChanged.h"
-#include "client/net/packets/lobby/RequestBuyProduct.h"
-#include "client/net/packets/lobby/RequestUserStatus.h"
 #include "client/services/purchases/IProduct.h"
+#include "protocol/json/Json.h"
+#include "protocol/packets/lobby/NotificationUserValuesChanged.h"
+#include "protocol/packets/lobby/RequestBuyProduct.h"
+#include "protocol/packets/lobby/RequestUserStatus.h"
 #include "server/core/Database.h"
 #include "server/core/Sessions.h"
 #include "server/game/lobby/LobbyService.h"

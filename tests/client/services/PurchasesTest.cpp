@@ -13,7 +13,7 @@
 #include "server/game/lobby/Economy.h"
 #include "server/game/lobby/StoreReceipt.h"
 #include "tests/client/services/LocalLobby.h"
-#include "tests/engine/platform/TemporaryDirectory.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "client/services/cloudsave/DummyCloudSave.h"
 #include "client/services/purchases/StorePurchases.h"
 #include "server/game/lobby/Economy.h"
-#include "tests/client/data/TestStorage.h"
 #include "tests/client/services/DataHome.h"
 #include "tests/client/services/LocalLobby.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/support/client/TestStorage.h"
 
 using ::testing::Contains;
 using ::testing::IsEmpty;

@@ -11,8 +11,8 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/LogCapture.h"
-#include "tests/client/data/TestStorage.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/support/client/TestStorage.h"
 
 namespace {
 

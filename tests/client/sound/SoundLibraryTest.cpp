@@ -15,7 +15,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/VirtualClock.h"
 #include "engine/platform/LogCapture.h"
-#include "tests/engine/platform/TemporaryDirectory.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "client/net/json/Json.h"
+#include "protocol/json/Json.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "client/sound/GameAudioMixer.h"
 #include "client/sound/SoundController.h"
 #include "engine/audio/AudioDevice.h"
-#include "tests/client/data/TestStorage.h"
 #include "tests/engine/input/InputFixture.h"
+#include "tests/support/client/TestStorage.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "client/model/C.h"
 #include "client/sound/GameAudioMixer.h"
 #include "client/sound/SoundController.h"
 #include "client/ui/DialogTemplates.h"
@@ -28,8 +27,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "tests/client/data/TestStorage.h"
+#include "protocol/model/C.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/support/client/TestStorage.h"
 
 // The game's dialogs on a headless 720 × 1280 screen over the lobby's background, with the
 // game's art at its reference size, fresh settings, a silent sound controller, the main

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "client/ui/Localized.h"
-#include "tests/client/data/TestStorage.h"
+#include "tests/support/client/TestStorage.h"
 
 using Locales = Locale::Locales;
 

@@ -7,8 +7,8 @@
 #include "client/ui/LocaleChoice.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/ui/Text.h"
-#include "tests/client/data/TestStorage.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/support/client/TestStorage.h"
 
 using Locales = Locale::Locales;
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/platform/LogCapture.h"
-#include "tests/engine/platform/TemporaryDirectory.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ TEST(AudioClipTest, LoadsAWavFileInItsOwnLayout) {
 
 TEST(AudioClipTest, LoadsAnOggVorbisFile) {
     // A quarter of a second of a 440 Hz tone at half amplitude, mono at 22050 Hz.
-    const auto clip = AudioClip::Load(std::filesystem::path(__FILE__).parent_path() / "tone.ogg");
+    const auto clip = AudioClip::Load(std::filesystem::path(VESTRIK_TONE_OGG));
 
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->Name(), "tone");

@@ -6,7 +6,7 @@
 
 #include <csignal>
 
-#include "tests/engine/platform/TemporaryDirectory.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "engine/platform/LogCapture.h"
 #include "engine/platform/SettingsStore.h"
-#include "tests/engine/platform/TemporaryDirectory.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace {
 

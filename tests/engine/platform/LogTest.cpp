@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "engine/platform/LogCapture.h"
-#include "tests/engine/platform/TemporaryDirectory.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "tests/engine/platform/TemporaryDirectory.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace {
 

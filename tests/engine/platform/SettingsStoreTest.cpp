@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/LogCapture.h"
-#include "tests/engine/platform/TemporaryDirectory.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/platform/TemporaryDirectory.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/TemporaryDirectory.h"
 
 using engine::Color32;
 

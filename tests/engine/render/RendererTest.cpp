@@ -4,8 +4,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "tests/engine/platform/TemporaryDirectory.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/TemporaryDirectory.h"
 
 using engine::Color32;
 

@@ -7,8 +7,8 @@
 
 #include "engine/platform/LogCapture.h"
 #include "engine/platform/SettingsStore.h"
-#include "tests/engine/platform/TemporaryDirectory.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace {
 

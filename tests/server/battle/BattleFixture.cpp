@@ -4,9 +4,9 @@
 
 #include <boost/asio/executor_work_guard.hpp>
 
-#include "client/model/GameType.h"
-#include "client/net/packets/game/NotificationUserGameChanged.h"
-#include "client/net/packets/lobby/RequestFindGame.h"
+#include "protocol/model/GameType.h"
+#include "protocol/packets/game/NotificationUserGameChanged.h"
+#include "protocol/packets/lobby/RequestFindGame.h"
 
 namespace {
 

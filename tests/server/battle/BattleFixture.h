@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "client/net/json/Json.h"
+#include "protocol/json/Json.h"
 #include "server/core/Database.h"
 #include "server/core/ServerSettings.h"
 #include "server/core/Sessions.h"

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "client/data/StringExtenstions.h"
-#include "client/net/packets/game/NotificationJoinedGame.h"
-#include "client/net/packets/game/NotificationStateChanged.h"
-#include "client/net/packets/game/NotificationTimeoutCountdown.h"
-#include "client/net/packets/game/NotificationUserGameChanged.h"
-#include "client/net/packets/game/RequestJoinGame.h"
-#include "client/net/packets/game/RequestSurrender.h"
-#include "client/net/packets/game/RequestTurn.h"
-#include "client/net/packets/lobby/NotificationChestsChanged.h"
-#include "client/net/packets/lobby/NotificationUserValuesChanged.h"
-#include "client/net/packets/lobby/RequestUserStatus.h"
+#include "protocol/data/StringExtenstions.h"
+#include "protocol/packets/game/NotificationJoinedGame.h"
+#include "protocol/packets/game/NotificationStateChanged.h"
+#include "protocol/packets/game/NotificationTimeoutCountdown.h"
+#include "protocol/packets/game/NotificationUserGameChanged.h"
+#include "protocol/packets/game/RequestJoinGame.h"
+#include "protocol/packets/game/RequestSurrender.h"
+#include "protocol/packets/game/RequestTurn.h"
+#include "protocol/packets/lobby/NotificationChestsChanged.h"
+#include "protocol/packets/lobby/NotificationUserValuesChanged.h"
+#include "protocol/packets/lobby/RequestUserStatus.h"
 #include "server/game/lobby/Economy.h"
 #include "tests/server/battle/BattleFixture.h"
 

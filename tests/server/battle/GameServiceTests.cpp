@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "client/data/StringExtenstions.h"
-#include "client/net/packets/lobby/NotificationChestsChanged.h"
-#include "client/net/packets/lobby/NotificationOnboardingChanged.h"
-#include "client/net/packets/lobby/RequestUserStatus.h"
+#include "protocol/data/StringExtenstions.h"
+#include "protocol/packets/lobby/NotificationChestsChanged.h"
+#include "protocol/packets/lobby/NotificationOnboardingChanged.h"
+#include "protocol/packets/lobby/RequestUserStatus.h"
 #include "tests/server/battle/BattleFixture.h"
 
 namespace {

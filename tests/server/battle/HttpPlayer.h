@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string>
 
-#include "client/net/json/Json.h"
+#include "protocol/json/Json.h"
 #include "tests/server/battle/Inbox.h"
 #include "tests/support/http/HttpBatch.h"
 #include "tests/support/http/HttpLogin.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "client/net/json/Json.h"
+#include "protocol/json/Json.h"
 #include "server/core/Notification.h"
 
 // The notifications one player of a test has received and not yet looked at, in order.

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "client/net/json/Json.h"
-#include "client/net/packets/game/NotificationJoinedGame.h"
-#include "client/net/packets/game/NotificationStateChanged.h"
-#include "client/net/packets/game/NotificationUserGameChanged.h"
-#include "client/net/packets/game/RequestJoinGame.h"
-#include "client/net/packets/game/RequestTurn.h"
-#include "client/net/packets/lobby/NotificationUserStatus.h"
-#include "client/net/packets/lobby/RequestFindGame.h"
-#include "client/net/packets/lobby/RequestUserStatus.h"
+#include "protocol/json/Json.h"
+#include "protocol/packets/game/NotificationJoinedGame.h"
+#include "protocol/packets/game/NotificationStateChanged.h"
+#include "protocol/packets/game/NotificationUserGameChanged.h"
+#include "protocol/packets/game/RequestJoinGame.h"
+#include "protocol/packets/game/RequestTurn.h"
+#include "protocol/packets/lobby/NotificationUserStatus.h"
+#include "protocol/packets/lobby/RequestFindGame.h"
+#include "protocol/packets/lobby/RequestUserStatus.h"
 #include "tests/server/battle/GameServerFixture.h"
 #include "tests/server/battle/HttpPlayer.h"
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "client/data/StringExtenstions.h"
-#include "client/net/packets/game/NotificationJoinedGame.h"
-#include "client/net/packets/game/NotificationStateChanged.h"
-#include "client/net/packets/game/NotificationTimeoutCountdown.h"
-#include "client/net/packets/game/NotificationUserGameChanged.h"
-#include "client/net/packets/game/RequestJoinGame.h"
-#include "client/net/packets/lobby/RequestFindGame.h"
+#include "protocol/data/StringExtenstions.h"
+#include "protocol/packets/game/NotificationJoinedGame.h"
+#include "protocol/packets/game/NotificationStateChanged.h"
+#include "protocol/packets/game/NotificationTimeoutCountdown.h"
+#include "protocol/packets/game/NotificationUserGameChanged.h"
+#include "protocol/packets/game/RequestJoinGame.h"
+#include "protocol/packets/lobby/RequestFindGame.h"
 #include "server/game/battle/BattleService.h"
 #include "tests/server/battle/BattleFixture.h"
 

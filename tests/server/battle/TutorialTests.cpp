@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <utility>
 
-#include "client/data/StringExtenstions.h"
-#include "client/model/DirectionMask.h"
-#include "client/net/packets/game/NotificationJoinedGame.h"
-#include "client/net/packets/game/NotificationStateChanged.h"
-#include "client/net/packets/game/NotificationUserGameChanged.h"
-#include "client/net/packets/game/RequestJoinGame.h"
-#include "client/net/packets/game/RequestSurrender.h"
-#include "client/net/packets/game/RequestTurn.h"
-#include "client/net/packets/lobby/NotificationChestsChanged.h"
-#include "client/net/packets/lobby/NotificationOnboardingChanged.h"
-#include "client/net/packets/lobby/NotificationUserStatus.h"
-#include "client/net/packets/lobby/RequestFindGame.h"
-#include "client/net/packets/lobby/RequestUserStatus.h"
+#include "protocol/data/StringExtenstions.h"
+#include "protocol/model/DirectionMask.h"
+#include "protocol/packets/game/NotificationJoinedGame.h"
+#include "protocol/packets/game/NotificationStateChanged.h"
+#include "protocol/packets/game/NotificationUserGameChanged.h"
+#include "protocol/packets/game/RequestJoinGame.h"
+#include "protocol/packets/game/RequestSurrender.h"
+#include "protocol/packets/game/RequestTurn.h"
+#include "protocol/packets/lobby/NotificationChestsChanged.h"
+#include "protocol/packets/lobby/NotificationOnboardingChanged.h"
+#include "protocol/packets/lobby/NotificationUserStatus.h"
+#include "protocol/packets/lobby/RequestFindGame.h"
+#include "protocol/packets/lobby/RequestUserStatus.h"
 #include "tests/server/battle/BattleFixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "client/data/LdbToken.h"
-#include "client/model/Ability.h"
-#include "client/model/HistoryItem.h"
+#include "protocol/data/LdbToken.h"
+#include "protocol/model/Ability.h"
+#include "protocol/model/HistoryItem.h"
 #include "server/game/rules/Battle.h"
 #include "server/game/rules/BattleSetup.h"
 

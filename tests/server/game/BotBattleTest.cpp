@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "client/model/HistoryItem.h"
-#include "client/model/State.h"
-#include "client/net/json/Json.h"
+#include "protocol/json/Json.h"
+#include "protocol/model/HistoryItem.h"
+#include "protocol/model/State.h"
 #include "server/game/rules/Abilities.h"
 #include "server/game/rules/Battle.h"
 #include "server/game/rules/Bot.h"

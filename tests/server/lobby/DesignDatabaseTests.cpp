@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "client/model/C.h"
-#include "client/net/json/Json.h"
+#include "protocol/json/Json.h"
+#include "protocol/model/C.h"
 #include "server/game/lobby/DesignDatabase.h"
 #include "server/game/lobby/Economy.h"
 

@@ -2,13 +2,13 @@
 
 #include <map>
 
-#include "client/data/StringExtenstions.h"
-#include "client/net/packets/lobby/NotificationChestOpened.h"
-#include "client/net/packets/lobby/NotificationChestsChanged.h"
-#include "client/net/packets/lobby/NotificationLootChanged.h"
-#include "client/net/packets/lobby/NotificationUserValuesChanged.h"
-#include "client/net/packets/lobby/RequestOpenChest.h"
-#include "client/net/packets/lobby/RequestUnlockChest.h"
+#include "protocol/data/StringExtenstions.h"
+#include "protocol/packets/lobby/NotificationChestOpened.h"
+#include "protocol/packets/lobby/NotificationChestsChanged.h"
+#include "protocol/packets/lobby/NotificationLootChanged.h"
+#include "protocol/packets/lobby/NotificationUserValuesChanged.h"
+#include "protocol/packets/lobby/RequestOpenChest.h"
+#include "protocol/packets/lobby/RequestUnlockChest.h"
 #include "server/game/lobby/Economy.h"
 #include "tests/server/lobby/LobbyFixture.h"
 

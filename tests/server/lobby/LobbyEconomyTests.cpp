@@ -2,13 +2,13 @@
 
 #include <cctype>
 
-#include "client/data/StringExtenstions.h"
-#include "client/net/packets/lobby/NotificationChestOpened.h"
-#include "client/net/packets/lobby/NotificationLootChanged.h"
-#include "client/net/packets/lobby/NotificationMarketChanged.h"
-#include "client/net/packets/lobby/NotificationUserValuesChanged.h"
-#include "client/net/packets/lobby/RequestBuyProduct.h"
-#include "client/net/packets/lobby/RequestUpgradeToken.h"
+#include "protocol/data/StringExtenstions.h"
+#include "protocol/packets/lobby/NotificationChestOpened.h"
+#include "protocol/packets/lobby/NotificationLootChanged.h"
+#include "protocol/packets/lobby/NotificationMarketChanged.h"
+#include "protocol/packets/lobby/NotificationUserValuesChanged.h"
+#include "protocol/packets/lobby/RequestBuyProduct.h"
+#include "protocol/packets/lobby/RequestUpgradeToken.h"
 #include "server/game/lobby/Economy.h"
 #include "server/game/lobby/StoreReceipt.h"
 #include "tests/server/lobby/LobbyFixture.h"

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "client/net/packets/lobby/RequestUserStatus.h"
+#include "protocol/packets/lobby/RequestUserStatus.h"
 #include "server/core/Transaction.h"
 #include "server/game/lobby/UserStore.h"
 

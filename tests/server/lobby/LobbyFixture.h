@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "client/data/Ldb.h"
-#include "client/net/json/Json.h"
+#include "protocol/data/Ldb.h"
+#include "protocol/json/Json.h"
 #include "server/core/Database.h"
 #include "server/core/Notification.h"
 #include "server/core/Sessions.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "client/net/packets/lobby/NotificationAvatarChanged.h"
-#include "client/net/packets/lobby/NotificationDeckChanged.h"
-#include "client/net/packets/lobby/NotificationNameChanged.h"
-#include "client/net/packets/lobby/RequestChangeAvatar.h"
-#include "client/net/packets/lobby/RequestChangeDeck.h"
-#include "client/net/packets/lobby/RequestChangeName.h"
+#include "protocol/packets/lobby/NotificationAvatarChanged.h"
+#include "protocol/packets/lobby/NotificationDeckChanged.h"
+#include "protocol/packets/lobby/NotificationNameChanged.h"
+#include "protocol/packets/lobby/RequestChangeAvatar.h"
+#include "protocol/packets/lobby/RequestChangeDeck.h"
+#include "protocol/packets/lobby/RequestChangeName.h"
 #include "server/game/lobby/PlayerName.h"
 #include "tests/server/lobby/LobbyFixture.h"
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "client/data/StringExtenstions.h"
-#include "client/net/packets/lobby/NotificationChestsChanged.h"
-#include "client/net/packets/lobby/NotificationLootChanged.h"
-#include "client/net/packets/lobby/NotificationQuestChanged.h"
-#include "client/net/packets/lobby/NotificationStrikeRewardAcquired.h"
-#include "client/net/packets/lobby/NotificationUserValuesChanged.h"
-#include "client/net/packets/lobby/RequestAdCompleted.h"
-#include "client/net/packets/lobby/RequestStrikeReward.h"
+#include "protocol/data/StringExtenstions.h"
+#include "protocol/packets/lobby/NotificationChestsChanged.h"
+#include "protocol/packets/lobby/NotificationLootChanged.h"
+#include "protocol/packets/lobby/NotificationQuestChanged.h"
+#include "protocol/packets/lobby/NotificationStrikeRewardAcquired.h"
+#include "protocol/packets/lobby/NotificationUserValuesChanged.h"
+#include "protocol/packets/lobby/RequestAdCompleted.h"
+#include "protocol/packets/lobby/RequestStrikeReward.h"
 #include "server/game/lobby/Economy.h"
 #include "tests/server/lobby/LobbyFixture.h"
 

@@ -9,14 +9,14 @@
 #include "client/net/ClientConfigurator.h"
 #include "client/net/LPClient.h"
 #include "client/net/LPClientImpl.h"
-#include "client/net/packets/lobby/NotificationNameChanged.h"
-#include "client/net/packets/lobby/RequestChangeName.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/VirtualClock.h"
 #include "engine/platform/Log.h"
+#include "protocol/packets/lobby/NotificationNameChanged.h"
+#include "protocol/packets/lobby/RequestChangeName.h"
 #include "server/core/Server.h"
-#include "tests/client/data/TestStorage.h"
+#include "tests/support/client/TestStorage.h"
 #include "tests/support/fault/SequenceService.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "client/net/json/Json.h"
-#include "client/net/packets/lobby/NotificationNameChanged.h"
-#include "client/net/packets/lobby/RequestChangeName.h"
+#include "protocol/json/Json.h"
+#include "protocol/packets/lobby/NotificationNameChanged.h"
+#include "protocol/packets/lobby/RequestChangeName.h"
 #include "server/core/Sessions.h"
 
 SequenceService::SequenceService(const server::ServiceContext& context) : _context(context) {}

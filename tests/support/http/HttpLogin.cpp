@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "client/net/json/Json.h"
-#include "client/net/records/AuthData.h"
-#include "client/net/records/RegisterData.h"
+#include "protocol/json/Json.h"
+#include "protocol/records/AuthData.h"
+#include "protocol/records/RegisterData.h"
 
 HttpLogin::HttpLogin(std::string baseUrl) : _baseUrl(std::move(baseUrl)) {
     const HttpBatch::Answer answer = HttpBatch::Post(_baseUrl + "/register", {}, "{}");

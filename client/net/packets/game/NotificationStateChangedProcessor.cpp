@@ -1,8 +1,8 @@
 #include "client/net/packets/game/NotificationStateChangedProcessor.h"
 
 #include "client/data/DataBase.h"
-#include "client/model/StateWithHistory.h"
 #include "client/net/packets/ProcessorChecks.h"
+#include "protocol/model/StateWithHistory.h"
 
 void NotificationStateChangedProcessor::Process(NotificationStateChanged packet) {
     if (!ProcessorChecks::Accepts(packet.Status, {NotificationStatus::Ok})) return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/INotificationProcessor.h"
-#include "client/net/packets/game/NotificationStateChanged.h"
+#include "protocol/packets/game/NotificationStateChanged.h"
 
 // Queues a new battle state with the history that led to it, for the battle to play back.
 class NotificationStateChangedProcessor final

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "client/net/INotificationProcessor.h"
-#include "client/net/packets/game/NotificationTimeoutCountdown.h"
+#include "protocol/packets/game/NotificationTimeoutCountdown.h"
 
 // Passes the turn timer of the player on move to the battle, and keeps the last one so that a
 // battle which starts later can apply it.

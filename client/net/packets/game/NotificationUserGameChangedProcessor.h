@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/INotificationProcessor.h"
-#include "client/net/packets/game/NotificationUserGameChanged.h"
+#include "protocol/packets/game/NotificationUserGameChanged.h"
 
 // Applies the user's current game; NotFound comes with the empty id and means none.
 class NotificationUserGameChangedProcessor final

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/INotificationProcessor.h"
-#include "client/net/packets/lobby/NotificationAvatarChanged.h"
+#include "protocol/packets/lobby/NotificationAvatarChanged.h"
 
 // Applies the user's avatar; a refused change comes back as IncorrectInput with the avatar
 // kept, and is applied the same way.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/INotificationProcessor.h"
-#include "client/net/packets/lobby/NotificationChestOpened.h"
+#include "protocol/packets/lobby/NotificationChestOpened.h"
 
 // Shows the chest-opening scene for a chest that was opened while no chest screen waited for
 // it.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/INotificationProcessor.h"
-#include "client/net/packets/lobby/NotificationChestsChanged.h"
+#include "protocol/packets/lobby/NotificationChestsChanged.h"
 
 // Applies the user's chest slots and takes the server's clock as the reference for the unlock
 // countdowns.

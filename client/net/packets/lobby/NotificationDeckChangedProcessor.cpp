@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "client/model/C.h"
 #include "client/net/packets/ProcessorChecks.h"
+#include "protocol/model/C.h"
 
 void NotificationDeckChangedProcessor::Process(NotificationDeckChanged packet) {
     if (!ProcessorChecks::Accepts(packet.Status,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/INotificationProcessor.h"
-#include "client/net/packets/lobby/NotificationDeckChanged.h"
+#include "protocol/packets/lobby/NotificationDeckChanged.h"
 
 // Applies the user's decks: the ids arrive as the three decks' slots one after the other, six
 // per deck; a short list leaves the last decks short or empty.

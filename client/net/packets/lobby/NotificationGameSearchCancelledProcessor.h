@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/INotificationProcessor.h"
-#include "client/net/packets/lobby/NotificationGameSearchCancelled.h"
+#include "protocol/packets/lobby/NotificationGameSearchCancelled.h"
 
 // Leaves the matchmaking wait once the search has stopped, by a clean restart of the main
 // scene.

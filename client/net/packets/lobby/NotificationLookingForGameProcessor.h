@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/INotificationProcessor.h"
-#include "client/net/packets/lobby/NotificationLookingForGame.h"
+#include "protocol/packets/lobby/NotificationLookingForGame.h"
 
 // Shows the matchmaking wait with the server's estimate once the search has started.
 class NotificationLookingForGameProcessor final

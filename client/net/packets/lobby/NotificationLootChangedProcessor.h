@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/INotificationProcessor.h"
-#include "client/net/packets/lobby/NotificationLootChanged.h"
+#include "protocol/packets/lobby/NotificationLootChanged.h"
 
 // Applies the user's collection of tokens and avatars.
 class NotificationLootChangedProcessor final

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/INotificationProcessor.h"
-#include "client/net/packets/lobby/NotificationMarketChanged.h"
+#include "protocol/packets/lobby/NotificationMarketChanged.h"
 
 // Applies the user's special offers.
 class NotificationMarketChangedProcessor final

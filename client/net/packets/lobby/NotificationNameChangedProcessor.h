@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/INotificationProcessor.h"
-#include "client/net/packets/lobby/NotificationNameChanged.h"
+#include "protocol/packets/lobby/NotificationNameChanged.h"
 
 // Applies the user's display name; a refused change comes back as IncorrectInput with the name
 // kept, and is applied the same way.

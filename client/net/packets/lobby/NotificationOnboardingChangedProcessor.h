@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/net/INotificationProcessor.h"
-#include "client/net/packets/lobby/NotificationOnboardingChanged.h"
+#include "protocol/packets/lobby/NotificationOnboardingChanged.h"
 
 // Applies how far the user has come through the tutorial.
 class NotificationOnboardingChangedProcessor final

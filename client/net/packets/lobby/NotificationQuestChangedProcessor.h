@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "client/net/INotificationProcessor.h"
-#include "client/net/packets/lobby/NotificationQuestChanged.h"
+#include "protocol/packets/lobby/NotificationQuestChanged.h"
 
 // Applies the win-strike quest and the advertisement quest, turning their Unix times into
 // points in time.

@@ -1,0 +1,188 @@
+#include "app/host/GameHost.h"
+
+#include <SDL2/SDL.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "client/data/DataBase.h"
+#include "client/lobby/LobbyScene.h"
+#include "client/net/ClientConfigurator.h"
+#include "client/scenes/GalleryScene.h"
+#include "client/scenes/GameLoadingScreen.h"
+#include "client/scenes/LoadingScene.h"
+#include "client/scenes/MainScene.h"
+#include "client/scenes/MessageScreen.h"
+#include "client/scenes/PreloaderScene.h"
+#include "client/scenes/WaitingScene.h"
+#include "client/services/analytics/FacebookAnalytics.h"
+#include "client/ui/LocaleChoice.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/RealClock.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/VirtualClock.h"
+#include "engine/platform/Storage.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/ui/Screen.h"
+#include "protocol/model/C.h"
+#include "server/core/EmbeddedServer.h"
+#include "server/game/GameService.h"
+
+namespace {
+
+std::unique_ptr<engine::IClock> MakeClock(bool virtualClock) {
+    if (virtualClock)
+        return std::make_unique<engine::VirtualClock>(1.0 / GameHost::FramesPerSecond);
+    return std::make_unique<engine::RealClock>();
+}
+
+// Going to the background and coming back, as the analytics count activations.
+void ReportPause(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            FacebookAnalytics::Instance().OnApplicationPause(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+            FacebookAnalytics::Instance().OnApplicationPause(false);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+GameHost::Services::Services(engine::SettingsStore& settings, engine::ICredentialStore& credentials,
+                             bool sound) {
+    // Large buffers (pictures being drawn, sounds being made, on many threads) go back to the
+    // system when freed; glibc would otherwise raise this threshold after the first such free
+    // and keep later ones in its arenas, which the game's memory never gives back.
+    mallopt(M_MMAP_THRESHOLD, LargeAllocation);
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("Cannot start SDL's events: ") + SDL_GetError());
+    engine::Storage::Use(&settings, &credentials);
+    DataBase::Reset();
+    if (sound) engine::AudioDevice::Open();
+}
+
+GameHost::Services::~Services() {
+    engine::AudioDevice::Close();
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    engine::Storage::Use(nullptr, nullptr);
+    DataBase::Reset();
+}
+
+GameHost::GameHost(const Options& options)
+    : _settings(options.dataDirectory),
+      _credentials(options.dataDirectory),
+      _services(_settings, _credentials, !options.headless),
+      _runtime(MakeClock(options.virtualClock)),
+      _renderer(
+          options.headless ? engine::Renderer::Output::Headless : engine::Renderer::Output::Window,
+          options.size) {
+    SDL_StopTextInput();
+    engine::Screen::LoadSafeArea(_settings);
+    engine::SortingLayers::Set({C::SortingLayers.begin(), C::SortingLayers.end()});
+    if (!options.language.empty())
+        _settings.Set(LocaleChoice::SettingsKey, std::string(options.language));
+    _renderer.DrawEachFrame(_runtime.Loop());
+    IAppFlow::Use(&_appFlow);
+
+    std::string serverUrl = options.serverUrl;
+    if (serverUrl.empty() && !options.gallery &&
+        _settings.GetString(ClientConfigurator::ServerUrlKey, "").empty()) {
+        _localServer = std::make_unique<server::EmbeddedServer>(
+            options.dataDirectory / LocalServerFolder,
+            server::GameService::Factory(options.localGame));
+        serverUrl = _localServer->BaseUrl();
+    }
+    ClientConfigurator::Instance().SetServerUrl(serverUrl);
+
+    RegisterScenes();
+    MainScene::MarkAppStart();
+    LoadingScene::ResetCounter();
+    engine::SceneManager::Load(options.gallery ? GalleryScene::Name : MainScene::SceneName);
+}
+
+GameHost::~GameHost() {
+    IAppFlow::Use(nullptr);
+}
+
+void GameHost::RegisterScenes() {
+    engine::SceneManager::Register(MainScene::SceneName, MainScene::Build);
+    engine::SceneManager::Register(LoadingScene::SceneName, LoadingScene::Build);
+    engine::SceneManager::Register(PreloaderScene::SceneName, PreloaderScene::Build);
+    engine::SceneManager::Register(LobbyScene::SceneName, LobbyScene::Build);
+    engine::SceneManager::Register(GameLoadingScreen::SceneName, GameLoadingScreen::Build);
+    engine::SceneManager::Register(WaitingScene::SceneName, WaitingScene::Build);
+    MessageScreen::Register();
+    GalleryScene::Register();
+}
+
+std::string GameHost::LocalServerUrl() const {
+    return _localServer ? _localServer->BaseUrl() : std::string();
+}
+
+void GameHost::Run(std::optional<int> frames) {
+    for (int frame = 0; !frames || frame < *frames; ++frame) {
+        if (!RunFrame()) return;
+    }
+}
+
+bool GameHost::RunFrame() {
+    SDL_Event event;
+    bool events = false;
+    while (SDL_PollEvent(&event)) {
+        events = true;
+        if (event.type == SDL_QUIT) _quit = true;
+        if (event.type == SDL_WINDOWEVENT) ReportPause(event.window);
+        _input.HandleEvent(event);
+    }
+    if (_quit) return false;
+    const int drawn = _renderer.FramesDrawn();
+    _runtime.Loop().RunFrame();
+    // The virtual clock never waits.
+    if (!_runtime.Loop().Clock().IsReal()) return true;
+    if (events || _renderer.FramesDrawn() != drawn)
+        Pace();
+    else
+        WaitWhileStill();
+    return true;
+}
+
+void GameHost::WaitWhileStill() {
+    using Clock = std::chrono::steady_clock;
+    double seconds = StillFrameSeconds;
+    if (const auto due = _runtime.Routines().NextTimedWake()) seconds = std::min(seconds, *due);
+    if (_renderer.Window()) {
+        // The event stays queued for the next frame.
+        const auto milliseconds = static_cast<int>(std::ceil(seconds * 1000));
+        if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
+    } else {
+        // Without a window SDL would wait by polling every millisecond; nothing but the game's
+        // own threads makes events then, and the next frame sees them.
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    }
+    _nextFrame = Clock::now();
+}
+
+void GameHost::Pace() {
+    using Clock = std::chrono::steady_clock;
+    const auto period = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / FramesPerSecond));
+    _nextFrame += period;
+    const auto now = Clock::now();
+    // A frame that ran late starts the count again rather than hurrying the next ones.
+    if (_nextFrame < now) {
+        _nextFrame = now;
+        return;
+    }
+    std::this_thread::sleep_until(_nextFrame);
+}

@@ -1,0 +1,12 @@
+#include "client/assets/ResourcesCache.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+
+ResourcesCache& ResourcesCache::Instance() {
+    if (!_instance) {
+        _instance = &engine::SceneManager::AddPersistentRoot("Resources Cache")
+                         .AddComponent<ResourcesCache>();
+    }
+    return *_instance;
+}
