@@ -39,11 +39,19 @@ public:
         _figures[benchmark] = std::move(figure);
     }
 
+    // A figure that is the real time of one benchmark over another's.
+    void AddRatio(std::string name, std::string over, std::string under) {
+        _ratios.push_back({std::move(name), std::move(over), std::move(under)});
+    }
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration) continue;
+            _seconds[run.benchmark_name()] =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             const auto it = _figures.find(run.benchmark_name());
-            if (it == _figures.end() || run.run_type != Run::RT_Iteration) continue;
+            if (it == _figures.end()) continue;
             _lines += "figure " + it->second.name + " " + Value(run, it->second) + " " +
                       it->second.unit + "\n";
         }
@@ -51,6 +59,13 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
+        for (const Ratio& ratio : _ratios) {
+            const auto over = _seconds.find(ratio.over), under = _seconds.find(ratio.under);
+            if (over == _seconds.end() || under == _seconds.end() || under->second <= 0) continue;
+            char text[64];
+            std::snprintf(text, sizeof text, "%.4g", over->second / under->second);
+            _lines += "figure " + ratio.name + " " + text + " x\n";
+        }
         std::fputs(_lines.c_str(), stdout);
         std::fflush(stdout);
     }
@@ -71,6 +86,13 @@ private:
         return text;
     }
 
+    struct Ratio {
+        std::string name, over, under;
+    };
+
     std::map<std::string, Figure> _figures;
+    std::vector<Ratio> _ratios;
+    // Real seconds per iteration of every benchmark run.
+    std::map<std::string, double> _seconds;
     std::string _lines;
 };
