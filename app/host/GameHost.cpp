@@ -113,6 +113,10 @@ GameHost::GameHost(const Options& options)
 
 GameHost::~GameHost() {
     IAppFlow::Use(nullptr);
+    // The scenes go while the renderer still stands, so that it keeps no pictures for them.
+    _runtime.SetQuitting();
+    _runtime.Scenes().UnloadAll();
+    _runtime.FlushDestroyed();
 }
 
 void GameHost::RegisterScenes() {

@@ -10,3 +10,7 @@ ResourcesCache& ResourcesCache::Instance() {
     }
     return *_instance;
 }
+
+void ResourcesCache::Forget(const std::string& path) {
+    if (_instance) _instance->_cache.erase(path);
+}

@@ -17,6 +17,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/TextEngine.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -96,6 +97,7 @@ Renderer::~Renderer() {
     if (_window) SDL_DelEventWatch(WatchWindow, this);
     _frames.Reset();
     _text.reset();
+    Texture::KeepPixelsOf(_device);
     _device.reset();
     SDL_FreeSurface(_surface);
     if (_window) {
@@ -111,6 +113,7 @@ Renderer& Renderer::Current() {
 }
 
 void Renderer::OpenHeadless(Vector2Int size) {
+    if (_device) Texture::KeepPixelsOf(_device);
     _device.reset();
     SDL_FreeSurface(_surface);
     const bool null = _nullSize.x > 0;
