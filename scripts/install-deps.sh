@@ -13,6 +13,8 @@ packages=(
     # window and media
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev fonts-noto-core fontconfig
     libfontconfig-dev
+    # drawn art kept on disk, compressed
+    libzstd-dev
     # wire format, HTTP (client: libcurl; server: Boost.Beast), server store and hashing
     libsimdjson-dev libcurl4-openssl-dev libboost-dev libsqlite3-dev libssl-dev
     # server command line
