@@ -22,6 +22,7 @@
 #include "client/scenes/WaitingScene.h"
 #include "client/services/analytics/FacebookAnalytics.h"
 #include "client/ui/LocaleChoice.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/RealClock.h"
 #include "engine/core/SceneManager.h"
@@ -93,6 +94,7 @@ GameHost::GameHost(const Options& options)
     if (!options.language.empty())
         _settings.Set(LocaleChoice::SettingsKey, std::string(options.language));
     _renderer.DrawEachFrame(_runtime.Loop());
+    engine::AssetStore::Current().SetCacheFolder(options.dataDirectory / ArtCacheFolder);
     IAppFlow::Use(&_appFlow);
 
     std::string serverUrl = options.serverUrl;

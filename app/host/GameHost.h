@@ -50,6 +50,8 @@ public:
     // frame polls the HTTP transfers and the routines waiting on conditions look again.
     static constexpr double StillFrameSeconds = 0.1;
     static constexpr const char* LocalServerFolder = "server";
+    // Where drawn art is kept between starts, under the data directory.
+    static constexpr const char* ArtCacheFolder = "cache/art";
 
     explicit GameHost(const Options& options);
     ~GameHost();
