@@ -119,6 +119,8 @@ GameHost::~GameHost() {
     _runtime.SetQuitting();
     _runtime.Scenes().UnloadAll();
     _runtime.FlushDestroyed();
+    // The data directory may go with this run.
+    engine::AssetStore::Current().SetCacheFolder({});
 }
 
 void GameHost::RegisterScenes() {

@@ -155,7 +155,10 @@ std::string ArtCache::Key::Hex() const {
     return hex;
 }
 
-ArtCache::ArtCache(fs::path folder) : _folder(std::move(folder)) {}
+ArtCache::ArtCache(fs::path folder) : _folder(std::move(folder)) {
+    std::error_code error;
+    fs::create_directories(_folder, error);
+}
 
 fs::path ArtCache::File(const Key& key) const {
     return _folder / (key.Hex() + ".art");
@@ -311,7 +314,8 @@ void ArtCache::Write(const Key& key, const Entry& entry) const {
     // A temporary file of this process and thread, renamed over the entry once whole.
     static std::atomic<uint64_t> written{0};
     std::error_code error;
-    fs::create_directories(_folder, error);
+    // A folder that has gone since (with the data directory it was in) stays gone.
+    if (!fs::is_directory(_folder, error)) return;
     const fs::path path = File(key);
     fs::path temporary = path;
     temporary += "." + std::to_string(getpid()) + "." + std::to_string(written++) + ".tmp";

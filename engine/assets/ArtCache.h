@@ -41,13 +41,15 @@ public:
         std::vector<uint32_t> numbers;
     };
 
+    // Makes the folder when it is missing.
     explicit ArtCache(std::filesystem::path folder);
 
     const std::filesystem::path& Folder() const { return _folder; }
     std::filesystem::path File(const Key& key) const;
 
     std::optional<Entry> Read(const Key& key) const;
-    // Failures are logged and otherwise ignored: the art is drawn again next time.
+    // Failures are logged and otherwise ignored: the art is drawn again next time. Nothing is
+    // written once the folder is gone.
     void Write(const Key& key, const Entry& entry) const;
 
 private:
