@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every configuration, runs every test under
 # AddressSanitizer and UndefinedBehaviorSanitizer, runs every benchmark briefly, then
-# runs the fuzz target for a few seconds from its seed corpus.
+# runs each fuzz target for a few seconds from its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,7 +22,11 @@ for bench in build/release/bench/bench_*; do
     VESTRIK_BENCH_SMOKE=1 "$bench" >/dev/null
 done
 
-# New inputs go to build/fuzz/corpus, so the seeds under fuzz/corpus stay as they are.
-mkdir -p build/fuzz/corpus
-build/fuzz/fuzz/notification_reader_fuzz -max_total_time=10 -artifact_prefix=build/fuzz/ \
-    build/fuzz/corpus fuzz/corpus
+# Each fuzz target runs from its seeds under fuzz/corpus/<target>; new inputs go to
+# build/fuzz/corpus/<target>, so the seeds stay as they are.
+for seeds in fuzz/corpus/*/; do
+    target=$(basename "$seeds")
+    mkdir -p "build/fuzz/corpus/$target"
+    "build/fuzz/fuzz/$target" -max_total_time=10 -artifact_prefix="build/fuzz/$target-" \
+        "build/fuzz/corpus/$target" "$seeds"
+done

@@ -10,7 +10,6 @@
 #include <string>
 #include <thread>
 
-#include "client/data/DataBase.h"
 #include "client/lobby/LobbyScene.h"
 #include "client/net/ClientConfigurator.h"
 #include "client/scenes/GalleryScene.h"
@@ -19,6 +18,7 @@
 #include "client/scenes/MainScene.h"
 #include "client/scenes/MessageScreen.h"
 #include "client/scenes/PreloaderScene.h"
+#include "client/scenes/SoundGalleryScene.h"
 #include "client/scenes/WaitingScene.h"
 #include "client/services/analytics/FacebookAnalytics.h"
 #include "client/ui/LocaleChoice.h"
@@ -27,6 +27,7 @@
 #include "engine/core/RealClock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/VirtualClock.h"
+#include "engine/platform/Paths.h"
 #include "engine/platform/Storage.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/Screen.h"
@@ -40,6 +41,12 @@ std::unique_ptr<engine::IClock> MakeClock(bool virtualClock) {
     if (virtualClock)
         return std::make_unique<engine::VirtualClock>(1.0 / GameHost::FramesPerSecond);
     return std::make_unique<engine::RealClock>();
+}
+
+// The data directory, made first when it is not there yet.
+const std::filesystem::path& Prepared(const std::filesystem::path& directory) {
+    engine::Paths::CreateDirectories(directory);
+    return directory;
 }
 
 // Going to the background and coming back, as the analytics count activations.
@@ -69,7 +76,6 @@ GameHost::Services::Services(engine::SettingsStore& settings, engine::ICredentia
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("Cannot start SDL's events: ") + SDL_GetError());
     engine::Storage::Use(&settings, &credentials);
-    DataBase::Reset();
     if (sound) engine::AudioDevice::Open();
 }
 
@@ -77,11 +83,10 @@ GameHost::Services::~Services() {
     engine::AudioDevice::Close();
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
     engine::Storage::Use(nullptr, nullptr);
-    DataBase::Reset();
 }
 
 GameHost::GameHost(const Options& options)
-    : _settings(options.dataDirectory),
+    : _settings(Prepared(options.dataDirectory)),
       _credentials(options.dataDirectory),
       _services(_settings, _credentials, !options.headless),
       _runtime(MakeClock(options.virtualClock)),
@@ -98,7 +103,7 @@ GameHost::GameHost(const Options& options)
     IAppFlow::Use(&_appFlow);
 
     std::string serverUrl = options.serverUrl;
-    if (serverUrl.empty() && !options.gallery &&
+    if (serverUrl.empty() && !options.gallery && !options.sounds &&
         _settings.GetString(ClientConfigurator::ServerUrlKey, "").empty()) {
         _localServer = std::make_unique<server::EmbeddedServer>(
             options.dataDirectory / LocalServerFolder,
@@ -108,9 +113,9 @@ GameHost::GameHost(const Options& options)
     ClientConfigurator::Instance().SetServerUrl(serverUrl);
 
     RegisterScenes();
-    MainScene::MarkAppStart();
-    LoadingScene::ResetCounter();
-    engine::SceneManager::Load(options.gallery ? GalleryScene::Name : MainScene::SceneName);
+    engine::SceneManager::Load(options.gallery  ? GalleryScene::Name
+                               : options.sounds ? SoundGalleryScene::Name
+                                                : MainScene::SceneName);
 }
 
 GameHost::~GameHost() {
@@ -132,6 +137,7 @@ void GameHost::RegisterScenes() {
     engine::SceneManager::Register(WaitingScene::SceneName, WaitingScene::Build);
     MessageScreen::Register();
     GalleryScene::Register();
+    SoundGalleryScene::Register();
 }
 
 std::string GameHost::LocalServerUrl() const {

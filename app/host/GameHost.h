@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "client/context/ClientContext.h"
 #include "client/scenes/AppFlow.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/math/Vector2Int.h"
@@ -19,10 +20,11 @@ namespace server {
 class EmbeddedServer;
 }
 
-// Everything the game runs on, set up in one place: the stores under the data directory, the
-// game server (the local one unless a server is named), the engine on the real or the virtual
-// clock, the renderer in a window or headless, the input fed with the window's events, the
-// safe area and the sound, the scenes in their build order, and then the "Main" scene.
+// Everything the game runs on, set up in one place: the game's state (its client context), the
+// stores under the data directory, the game server (the local one unless a server is named),
+// the engine on the real or the virtual clock, the renderer in a window or headless, the input
+// fed with the window's events, the safe area and the sound, the scenes in their build order,
+// and then the "Main" scene.
 class GameHost {
 public:
     struct Options {
@@ -31,10 +33,13 @@ public:
         engine::Vector2Int size{engine::Renderer::DefaultWidth, engine::Renderer::DefaultHeight};
         // A fixed step per frame, never sleeping; otherwise real time at FramesPerSecond.
         bool virtualClock = false;
-        // Where the settings and credentials live, and the local server's data.
+        // Where the settings and credentials live, and the local server's data; made (mode
+        // 0700) when missing.
         std::filesystem::path dataDirectory;
         // Opens the gallery of every picture instead of the game.
         bool gallery = false;
+        // Plays every sound of the game one after the other instead of the game.
+        bool sounds = false;
         // The game server for this run; empty: the "Server:Url" setting, and when that is empty
         // too, the local server in this process.
         std::string serverUrl;
@@ -88,6 +93,8 @@ private:
     // routine's time is due, or StillFrameSeconds.
     void WaitWhileStill();
 
+    // Made first and gone last: everything below may reach the game's state until it goes.
+    ClientContext _context;
     engine::SettingsStore _settings;
     engine::FileCredentialStore _credentials;
     Services _services;

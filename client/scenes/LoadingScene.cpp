@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "client/assets/ResourcesCache.h"
+#include "client/context/ClientContext.h"
 #include "client/ui/Localized.h"
 #include "client/ui/UiLayout.h"
 #include "engine/core/Node.h"
@@ -100,83 +101,81 @@ void LoadingScene::Build(engine::Scene& scene) {
 }
 
 void LoadingScene::SetParts(const Parts& parts) {
-    _label = parts.label;
-    _canvasGroup = parts.canvasGroup;
-    _progressBg = parts.progressBg;
-    _progressFill = parts.progressFill;
-    _panel = parts.panel;
+    _parts = parts;
 }
 
 engine::Routine LoadingScene::Show(bool skipFade) {
-    if (++_showing != 1) co_return;
-    Progress.reset();
+    if (++ClientContext::Get<Users>().showing != 1) co_return;
+    Progress().reset();
     engine::SceneManager::Load(SceneName, engine::LoadSceneMode::Additive);
-    while (!_instance)
+    while (!ClientContext::Instance<LoadingScene>())
         co_await engine::NextFrame();
     if (skipFade)
-        _instance->StartRoutine(_instance->FadeIn());
+        ClientContext::Instance<LoadingScene>()->StartRoutine(
+            ClientContext::Instance<LoadingScene>()->FadeIn());
     else
-        co_await _instance->FadeIn();
+        co_await ClientContext::Instance<LoadingScene>()->FadeIn();
 }
 
 void LoadingScene::Hide() {
-    --_showing;
+    --ClientContext::Get<Users>().showing;
 }
 
 float LoadingScene::FillAmount() const {
-    return _progressFill ? _progressFill->FillAmount() : 0;
+    return _parts.progressFill ? _parts.progressFill->FillAmount() : 0;
 }
 
 void LoadingScene::Start() {
-    _instance = this;
-    _canvasGroup->SetAlpha(0);
+    ClientContext::Instance<LoadingScene>() = this;
+    _parts.canvasGroup->SetAlpha(0);
 }
 
 void LoadingScene::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    if (ClientContext::Instance<LoadingScene>() == this)
+        ClientContext::Instance<LoadingScene>() = nullptr;
     // The art goes while no loading screen shows; the next one loads it again.
     for (const char* path : {ArtPath, BarBackPath, BarFillPath})
         ResourcesCache::Forget(path);
 }
 
 void LoadingScene::Update() {
-    if (_showing <= 0 && !_fadingOut) {
+    if (ClientContext::Get<Users>().showing <= 0 && !_fadingOut) {
         _fadingOut = true;
         StopAllRoutines();
         StartRoutine(FadeOut());
     }
-    if (_shownKey != MessageKey) {
-        _shownKey = MessageKey;
-        _label->SetKey(MessageKey);
+    if (_shownKey != MessageKey()) {
+        _shownKey = MessageKey();
+        _parts.label->SetKey(MessageKey());
     }
-    _progressBg->SetActive(Progress.has_value());
-    if (Progress) {
-        _progressFill->SetFillAmount(SmoothDamp(_progressFill->FillAmount(), *Progress,
-                                                _progressVelocity, ProgressSmoothTime,
-                                                engine::Time::DeltaTime()));
+    _parts.progressBg->SetActive(Progress().has_value());
+    if (Progress()) {
+        _parts.progressFill->SetFillAmount(
+            SmoothDamp(_parts.progressFill->FillAmount(), *Progress(), _progressVelocity,
+                       ProgressSmoothTime, engine::Time::DeltaTime()));
     } else {
-        _progressFill->SetFillAmount(0);
+        _parts.progressFill->SetFillAmount(0);
         _progressVelocity = 0;
     }
 }
 
 engine::Routine LoadingScene::FadeIn() {
     for (float t = 0; t < FadeInSeconds; t += engine::Time::DeltaTime()) {
-        _canvasGroup->SetAlpha(t / FadeInSeconds);
+        _parts.canvasGroup->SetAlpha(t / FadeInSeconds);
         co_await engine::NextFrame();
     }
-    _canvasGroup->SetAlpha(1);
+    _parts.canvasGroup->SetAlpha(1);
 }
 
 engine::Routine LoadingScene::FadeOut() {
-    const float startAlpha = _canvasGroup->Alpha();
+    const float startAlpha = _parts.canvasGroup->Alpha();
     for (float t = 0; t < FadeOutSeconds; t += engine::Time::DeltaTime()) {
         const float share = t / FadeOutSeconds;
-        _canvasGroup->SetAlpha(startAlpha * (1 - share));
+        _parts.canvasGroup->SetAlpha(startAlpha * (1 - share));
         const float scale = 1 + (FadeOutScale - 1) * share;
-        _panel->GetNode().GetTransform().SetLocalScale({scale, scale, 1});
+        _parts.panel->GetNode().GetTransform().SetLocalScale({scale, scale, 1});
         co_await engine::NextFrame();
     }
-    _canvasGroup->SetAlpha(0);
+    _parts.canvasGroup->SetAlpha(0);
     engine::SceneManager::Unload(*GetScene());
 }

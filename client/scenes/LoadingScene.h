@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "client/context/ClientContext.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -28,9 +29,9 @@ public:
     static constexpr float ProgressSmoothTime = 0.25f;
 
     // Share of the bar to show, 0 to 1; none hides the bar.
-    static inline std::optional<float> Progress;
+    static std::optional<float>& Progress() { return ClientContext::Get<Wanted>().progress; }
     // Localisation key of the label.
-    static inline std::string MessageKey = "Loading";
+    static std::string& MessageKey() { return ClientContext::Get<Wanted>().messageKey; }
 
     static void Build(engine::Scene& scene);
 
@@ -38,21 +39,22 @@ public:
     // shown (or at once for a later user; with skipFade, as soon as the fade has begun).
     static engine::Routine Show(bool skipFade);
     static void Hide();
-    static void ResetCounter() { _showing = 0; }
-    static int Showing() { return _showing; }
-    static LoadingScene* Instance() { return _instance.Get(); }
+    static int Showing() { return ClientContext::Get<Users>().showing; }
+    static LoadingScene* Instance() { return ClientContext::Instance<LoadingScene>().Get(); }
     // The screen is there but not fully shown: fading in or out.
     static bool Fading() {
-        return _instance && _instance->_canvasGroup && _instance->_canvasGroup->Alpha() < 1;
+        return ClientContext::Instance<LoadingScene>() &&
+               ClientContext::Instance<LoadingScene>()->_parts.canvasGroup &&
+               ClientContext::Instance<LoadingScene>()->_parts.canvasGroup->Alpha() < 1;
     }
 
     // Scene settings.
     struct Parts {
-        Localized* label = nullptr;
-        engine::CanvasGroup* canvasGroup = nullptr;
-        engine::Node* progressBg = nullptr;
-        engine::Image* progressFill = nullptr;
-        engine::RectTransform* panel = nullptr;
+        engine::Handle<Localized> label;
+        engine::Handle<engine::CanvasGroup> canvasGroup;
+        engine::Handle<engine::Node> progressBg;
+        engine::Handle<engine::Image> progressFill;
+        engine::Handle<engine::RectTransform> panel;
     };
     void SetParts(const Parts& parts);
 
@@ -67,14 +69,18 @@ private:
     engine::Routine FadeIn();
     engine::Routine FadeOut();
 
-    static inline int _showing = 0;
-    static inline engine::Handle<LoadingScene> _instance;
+    struct Wanted {
+        static constexpr auto Lives = ClientContext::Lifetime::Context;
+        std::optional<float> progress;
+        std::string messageKey = "Loading";
+    };
+    // How many wait under the screen; a clean restart unloads the screen and starts again at 0.
+    struct Users {
+        static constexpr auto Lives = ClientContext::Lifetime::Session;
+        int showing = 0;
+    };
 
-    engine::Handle<Localized> _label;
-    engine::Handle<engine::CanvasGroup> _canvasGroup;
-    engine::Handle<engine::Node> _progressBg;
-    engine::Handle<engine::Image> _progressFill;
-    engine::Handle<engine::RectTransform> _panel;
+    Parts _parts;
     float _progressVelocity = 0;
     std::string _shownKey;
     bool _fadingOut = false;

@@ -98,50 +98,46 @@ void WaitingScene::Build(engine::Scene& scene) {
     engine::Button& cancelButton = CaptionButton(cancel, "Cancel");
 
     Node& root = scene.AddRoot("Waiting");
-    auto& music = root.AddComponent<engine::AudioSource>();
-    music.SetLoop(true);
-    music.SetOutputGroup(GameAudioMixer::Instance()->FindGroup(GameAudioMixer::MusicGroup));
+    auto& music = GameAudioMixer::AddMusicSource(root);
     root.AddComponent<WaitingScene>().SetParts(
         {&estimateText, &estimate.GetNode(), &cancelButton, &music});
 }
 
 void WaitingScene::Show(int estimateValue) {
-    _estimateValue = static_cast<float>(estimateValue);
+    ClientContext::Get<Estimate>().seconds = static_cast<float>(estimateValue);
     engine::SceneManager::Load(SceneName, engine::LoadSceneMode::Single);
 }
 
 void WaitingScene::SetParts(const Parts& parts) {
-    _esimateText = parts.estimateText;
-    _estimatePanel = parts.estimatePanel;
-    _cancelButton = parts.cancelButton;
-    _music = parts.music;
-    _cancelClicked = _cancelButton
-                         ? _cancelButton->OnClick.Subscribe([this] { OnCancelButtonClick(); })
+    _parts = parts;
+    _cancelClicked = _parts.cancelButton
+                         ? _parts.cancelButton->OnClick.Subscribe([this] { OnCancelButtonClick(); })
                          : engine::Subscription();
 }
 
 void WaitingScene::OnCancelButtonClick() {
     LPClient::SendPacket(RequestCancelFindGame{});
-    if (_cancelButton) _cancelButton->SetInteractable(false);
+    if (_parts.cancelButton) _parts.cancelButton->SetInteractable(false);
 }
 
 void WaitingScene::OnEnable() {
     // Before the handler, which stops it at once when the game is already known.
     _playMusic = StartRoutine(PlayMusic());
-    _gameChanged = UdbMonitor::GameChanged.Subscribe([this] { OnGameChanged(); });
+    _gameChanged = UdbMonitor::GameChanged().Subscribe([this] { OnGameChanged(); });
     OnGameChanged();
 }
 
 void WaitingScene::Update() {
-    const bool counting = _estimateValue > 0;
-    if (counting && _esimateText) {
-        const auto seconds = static_cast<std::int64_t>(std::ceil(_estimateValue)) + 1;
-        _esimateText->SetParameters(
+    const bool counting = ClientContext::Get<Estimate>().seconds > 0;
+    if (counting && _parts.estimateText) {
+        const auto seconds =
+            static_cast<std::int64_t>(std::ceil(ClientContext::Get<Estimate>().seconds)) + 1;
+        _parts.estimateText->SetParameters(
             {Locale::Format("{0:D2}:{1:D2}", {seconds / 60, seconds % 60})});
     }
-    if (_estimatePanel) _estimatePanel->SetActive(counting);
-    if (_cancelButton) _cancelButton->GetNode().SetActive(counting);
-    _estimateValue -= engine::Time::UnscaledDeltaTime();
+    if (_parts.estimatePanel) _parts.estimatePanel->SetActive(counting);
+    if (_parts.cancelButton) _parts.cancelButton->GetNode().SetActive(counting);
+    ClientContext::Get<Estimate>().seconds -= engine::Time::UnscaledDeltaTime();
 }
 
 void WaitingScene::OnDisable() {
@@ -158,14 +154,14 @@ engine::Routine WaitingScene::PlayMusic() {
     engine::AssetRequest<SoundLibrary::ClipPointer> music =
         SoundLibrary::RenderMusic(ResourceNames::WaitingMusic);
     co_await music;
-    if (!_music) co_return;
-    _music->SetClip(music.Result());
-    _music->Play();
+    if (!_parts.music) co_return;
+    _parts.music->SetClip(music.Result());
+    _parts.music->Play();
 }
 
 engine::Routine WaitingScene::EnterBattle() {
     StopRoutine(_playMusic);
-    if (_music) _music->Stop();
+    if (_parts.music) _parts.music->Stop();
     SoundController::Instance().Play(SoundKey::OpponentFound, 0);
     co_await GameLoadingScreen::Show();
     if (GetScene()) engine::SceneManager::Unload(*GetScene());

@@ -49,6 +49,7 @@ TEST_F(OptionsContentViewTest, MusicAndSoundSwitchOffAndOnAndTheChoiceIsKept) {
 
     // A dialog opened later, as after a restart, reads the stored switches.
     storage.Restart();
+    SoundController::Create({}, GameAudioMixer::Create());
     engine::Node& again = Make(DialogTemplates::OptionsContent());
     again.GetComponent<OptionsContentView>()->Initialize();
     EXPECT_EQ(again.FindChild("Sound")
@@ -120,8 +121,9 @@ TEST_F(OptionsContentViewTest, ThePrivacyPolicyOpensAtTheAddressOfTheSettings) {
 
 TEST_F(OptionsContentViewTest, ScreenshotsOfTheOptionsAndTheLanguageDialogs) {
     RunUntilDrawn();
-    Screenshot("options");
+    Screenshot("options", {Locale::Settings(), Locale::Music(), "ON", Locale::Sound(),
+                           Locale::Language(), "English", Locale::PrivacyPolicy(), Locale::Open()});
     Click(RowButton("Language"));
     RunUntilDrawn();
-    Screenshot("options-language");
+    Screenshot("options-language", {"Русский", "ไทย"});
 }
