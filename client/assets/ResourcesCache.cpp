@@ -9,5 +9,6 @@ ResourcesCache& ResourcesCache::Instance() {
 }
 
 void ResourcesCache::Forget(const std::string& path) {
-    if (_instance) _instance->_cache.erase(path);
+    if (const auto& instance = ClientContext::Instance<ResourcesCache>())
+        instance->_cache.erase(path);
 }
