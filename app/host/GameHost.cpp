@@ -1,7 +1,6 @@
 #include "app/host/GameHost.h"
 
 #include <SDL2/SDL.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +26,7 @@
 #include "engine/core/RealClock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/VirtualClock.h"
+#include "engine/platform/Allocator.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Storage.h"
 #include "engine/render/SortingLayers.h"
@@ -69,10 +69,7 @@ void ReportPause(const SDL_WindowEvent& event) {
 
 GameHost::Services::Services(engine::SettingsStore& settings, engine::ICredentialStore& credentials,
                              bool sound) {
-    // Large buffers (pictures being drawn, sounds being made, on many threads) go back to the
-    // system when freed; glibc would otherwise raise this threshold after the first such free
-    // and keep later ones in its arenas, which the game's memory never gives back.
-    mallopt(M_MMAP_THRESHOLD, LargeAllocation);
+    engine::Allocator::ReturnLargeBlocks();
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("Cannot start SDL's events: ") + SDL_GetError());
     engine::Storage::Use(&settings, &credentials);
