@@ -49,6 +49,7 @@ public:
         Put(static_cast<uint32_t>(text.size()));
         _bytes.append(text);
     }
+    void Put(const std::string& text) { Put(std::string_view(text)); }
     std::string& Bytes() { return _bytes; }
 
 private:
@@ -91,6 +92,18 @@ private:
     size_t _at = 0;
     bool _ok = true;
 };
+
+// What an entry keeps of a sprite besides its page, in order, for writing and reading alike.
+template <typename Visit, typename S>
+void SpriteFields(Visit visit, S& sprite) {
+    visit(sprite.position);
+    visit(sprite.size);
+    visit(sprite.trimTopLeft);
+    visit(sprite.trimBottomRight);
+    visit(sprite.pivot);
+    visit(sprite.pixelsPerUnit);
+    visit(sprite.name);
+}
 
 uint64_t Checksum(std::string_view bytes) {
     ArtCache::Key key;
@@ -215,13 +228,7 @@ std::optional<ArtCache::Entry> ArtCache::Read(const Key& key) const {
         auto sprite = std::make_shared<Sprite>();
         int32_t page = -1;
         reader.Get(page);
-        reader.Get(sprite->position);
-        reader.Get(sprite->size);
-        reader.Get(sprite->trimTopLeft);
-        reader.Get(sprite->trimBottomRight);
-        reader.Get(sprite->pivot);
-        reader.Get(sprite->pixelsPerUnit);
-        reader.Get(sprite->name);
+        SpriteFields([&](auto& field) { reader.Get(field); }, *sprite);
         if (!reader.Ok() || page < -1 || page >= static_cast<int32_t>(pageCount))
             return damaged("sprite");
         if (page >= 0) {
@@ -296,13 +303,7 @@ void ArtCache::Write(const Key& key, const Entry& entry) const {
     for (const auto& sprite : entry.apart.sprites) {
         const auto page = std::find(pages.begin(), pages.end(), sprite->texture);
         writer.Put(static_cast<int32_t>(page == pages.end() ? -1 : page - pages.begin()));
-        writer.Put(sprite->position);
-        writer.Put(sprite->size);
-        writer.Put(sprite->trimTopLeft);
-        writer.Put(sprite->trimBottomRight);
-        writer.Put(sprite->pivot);
-        writer.Put(sprite->pixelsPerUnit);
-        writer.Put(std::string_view(sprite->name));
+        SpriteFields([&](const auto& field) { writer.Put(field); }, *sprite);
     }
     writer.Put(static_cast<uint32_t>(entry.numbers.size()));
     for (uint32_t number : entry.numbers)
