@@ -27,6 +27,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/VirtualClock.h"
 #include "engine/platform/Allocator.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Storage.h"
 #include "engine/render/SortingLayers.h"
@@ -102,10 +103,16 @@ GameHost::GameHost(const Options& options)
     std::string serverUrl = options.serverUrl;
     if (serverUrl.empty() && !options.gallery && !options.sounds &&
         _settings.GetString(ClientConfigurator::ServerUrlKey, "").empty()) {
-        _localServer = std::make_unique<server::EmbeddedServer>(
-            options.dataDirectory / LocalServerFolder,
-            server::GameService::Factory(options.localGame));
-        serverUrl = _localServer->BaseUrl();
+        try {
+            _localServer = std::make_unique<server::EmbeddedServer>(
+                options.dataDirectory / LocalServerFolder,
+                server::GameService::Factory(options.localGame));
+            serverUrl = _localServer->BaseUrl();
+        } catch (const std::exception& error) {
+            // Told on screen by the start-up, which then goes no further.
+            engine::Log::Error(std::string("The local server cannot start: ") + error.what());
+            ClientConfigurator::Instance().SetLocalServerFailure(error.what());
+        }
     }
     ClientConfigurator::Instance().SetServerUrl(serverUrl);
 

@@ -293,6 +293,21 @@ TEST_F(StartUpTest, ADeviceThatCanKeepNothingMakesNoAccountAndSaysWhy) {
     EXPECT_EQ(ClientConfigurator::Instance().ClientId(), "");
 }
 
+TEST_F(StartUpTest, ADamagedLocalServerDatabaseIsToldOnScreenAndKeptAsItIs) {
+    const std::filesystem::path database =
+        directory.Path() / GameHost::LocalServerFolder / "server.db";
+    std::filesystem::create_directories(database.parent_path());
+    TemporaryDirectory::WriteBytes(database, "");
+    Start(Headless());
+    ASSERT_TRUE(RunUntil([] { return MessageShows("Local_Server_Cannot_Start"); }));
+    ASSERT_EQ(MessageScreen::Message().Parameters.size(), 1u);
+    const auto* why = std::get_if<std::string>(&MessageScreen::Message().Parameters[0]);
+    ASSERT_NE(why, nullptr);
+    EXPECT_NE(why->find(database.string()), std::string::npos) << *why;
+    ASSERT_FALSE(RunUntil([] { return !MessageShows("Local_Server_Cannot_Start"); }, 2s));
+    EXPECT_EQ(std::filesystem::file_size(database), 0u) << "never taken as a new database";
+}
+
 TEST_F(StartUpTest, CancellingTheSearchStartsTheMainSceneAgain) {
     GameHost::Options options = Headless();
     options.localGame.TutorialCompleted = true;
