@@ -25,6 +25,8 @@ constexpr engine::Vector2 HitCenter{0, 0.35f};
 constexpr engine::Vector2 HitSize{1.6f, 1.9f};
 constexpr int BreakOrder = 4;
 constexpr float TutorialCopyAlpha = 0.5f;
+// Room in the draw order for the parts of one token.
+constexpr int TokenOrderStep = 8;
 
 void SetSpriteLayer(LootSprite* sprite, std::string_view layer) {
     if (!sprite) return;
@@ -60,6 +62,26 @@ void GameTokenView::Build(engine::Node& root) {
     root.AddComponent<GameTokenView>().SetParts(
         {root.GetComponent<::TokenView>(), &collider, &animation});
     root.AddComponent<MoveToken>();
+}
+
+void GameTokenView::Awake() {
+    for (engine::SpriteRenderer* sprite :
+         GetNode().GetComponentsInChildren<engine::SpriteRenderer>(true))
+        _ownOrders.emplace_back(sprite, sprite->SortingOrder());
+}
+
+void GameTokenView::LateUpdate() {
+    FollowTileOrder();
+}
+
+void GameTokenView::FollowTileOrder() {
+    const int base = Tile ? Tile->SortingOrder() * TokenOrderStep : 0;
+    if (_stackedAt == base) return;
+    _stackedAt = base;
+    for (auto& [sprite, own] : _ownOrders) {
+        if (sprite) sprite->SetSortingOrder(base + own);
+    }
+    if (engine::Canvas* canvas = TokenView().UI()) canvas->SetSortingOrder(base);
 }
 
 MoveToken* GameTokenView::Move() const {

@@ -179,3 +179,17 @@ TEST_F(GameTokenViewTest, TheTutorialsCopyLooksTheSameHalfSeeThroughAndCannotBeT
               C::SortingLayer_DraggedToken);
     EXPECT_FLOAT_EQ(copy.TokenView().Basement()->SpriteRenderer()->Color().a, 0.5f);
 }
+
+TEST_F(GameTokenViewTest, ATokenFurtherSouthDrawsOverTheOneBehindIt) {
+    Tile& behind = MakeTile({1, 2});
+    GameTokenView& north = Unit();
+    GameTokenView& south = Unit();
+    north.Tile = &behind;
+    south.Tile = tile;
+    Loop().RunFrame();
+    const auto order = [](LootSprite* part) { return part->SpriteRenderer()->SortingOrder(); };
+    EXPECT_GT(order(south.TokenView().Basement()), order(north.TokenView().Image()));
+    // Within one token the stand stays under its picture.
+    EXPECT_LT(order(south.TokenView().Basement()), order(south.TokenView().Image()));
+    EXPECT_GT(south.TokenView().UI()->SortingOrder(), north.TokenView().UI()->SortingOrder());
+}
