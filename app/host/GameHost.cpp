@@ -1,7 +1,6 @@
 #include "app/host/GameHost.h"
 
 #include <SDL2/SDL.h>
-#include <malloc.h>
 
 #include <memory>
 #include <stdexcept>
@@ -19,6 +18,7 @@
 #include "client/scenes/MainScene.h"
 #include "client/scenes/MessageScreen.h"
 #include "client/scenes/PreloaderScene.h"
+#include "client/scenes/SoundGalleryScene.h"
 #include "client/scenes/WaitingScene.h"
 #include "client/services/analytics/FacebookAnalytics.h"
 #include "client/sound/SoundController.h"
@@ -28,6 +28,9 @@
 #include "engine/core/RealClock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/VirtualClock.h"
+#include "engine/platform/Allocator.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
 #include "engine/platform/Storage.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/Screen.h"
@@ -42,6 +45,12 @@ std::unique_ptr<engine::IClock> MakeClock(bool virtualClock) {
     if (virtualClock)
         return std::make_unique<engine::VirtualClock>(1.0 / GameHost::FramesPerSecond);
     return std::make_unique<engine::RealClock>();
+}
+
+// The data directory, made first when it is not there yet.
+const std::filesystem::path& Prepared(const std::filesystem::path& directory) {
+    engine::Paths::CreateDirectories(directory);
+    return directory;
 }
 
 // Going to the background and coming back, as the analytics count activations.
@@ -64,10 +73,7 @@ void ReportPause(const SDL_WindowEvent& event) {
 
 GameHost::Services::Services(engine::SettingsStore& settings, engine::ICredentialStore& credentials,
                              bool sound) {
-    // Large buffers (pictures being drawn, sounds being made, on many threads) go back to the
-    // system when freed; glibc would otherwise raise this threshold after the first such free
-    // and keep later ones in its arenas, which the game's memory never gives back.
-    mallopt(M_MMAP_THRESHOLD, LargeAllocation);
+    engine::Allocator::ReturnLargeBlocks();
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("Cannot start SDL's events: ") + SDL_GetError());
     engine::Storage::Use(&settings, &credentials);
@@ -81,7 +87,7 @@ GameHost::Services::~Services() {
 }
 
 GameHost::GameHost(const Options& options)
-    : _settings(options.dataDirectory),
+    : _settings(Prepared(options.dataDirectory)),
       _credentials(options.dataDirectory),
       _services(_settings, _credentials, !options.headless),
       _runtime(MakeClock(options.virtualClock)),
@@ -98,12 +104,18 @@ GameHost::GameHost(const Options& options)
 
     const bool replay = !options.replay.empty();
     std::string serverUrl = options.serverUrl;
-    if (serverUrl.empty() && !options.gallery && !replay &&
+    if (serverUrl.empty() && !options.gallery && !options.sounds && !replay &&
         _settings.GetString(ClientConfigurator::ServerUrlKey, "").empty()) {
-        _localServer = std::make_unique<server::EmbeddedServer>(
-            options.dataDirectory / LocalServerFolder,
-            server::GameService::Factory(options.localGame));
-        serverUrl = _localServer->BaseUrl();
+        try {
+            _localServer = std::make_unique<server::EmbeddedServer>(
+                options.dataDirectory / LocalServerFolder,
+                server::GameService::Factory(options.localGame));
+            serverUrl = _localServer->BaseUrl();
+        } catch (const std::exception& error) {
+            // Told on screen by the start-up, which then goes no further.
+            engine::Log::Error(std::string("The local server cannot start: ") + error.what());
+            ClientConfigurator::Instance().SetLocalServerFailure(error.what());
+        }
     }
     ClientConfigurator::Instance().SetServerUrl(serverUrl);
 
@@ -120,7 +132,9 @@ GameHost::GameHost(const Options& options)
         return;
     }
     BattleRecorder::DataDirectory() = options.dataDirectory;
-    engine::SceneManager::Load(options.gallery ? GalleryScene::Name : MainScene::SceneName);
+    engine::SceneManager::Load(options.gallery  ? GalleryScene::Name
+                               : options.sounds ? SoundGalleryScene::Name
+                                                : MainScene::SceneName);
 }
 
 GameHost::~GameHost() {
@@ -137,6 +151,7 @@ void GameHost::RegisterScenes() {
     engine::SceneManager::Register(Game::SceneName, Game::Build);
     MessageScreen::Register();
     GalleryScene::Register();
+    SoundGalleryScene::Register();
 }
 
 std::string GameHost::LocalServerUrl() const {

@@ -35,10 +35,13 @@ public:
         engine::Vector2Int size{engine::Renderer::DefaultWidth, engine::Renderer::DefaultHeight};
         // A fixed step per frame, never sleeping; otherwise real time at FramesPerSecond.
         bool virtualClock = false;
-        // Where the settings and credentials live, and the local server's data.
+        // Where the settings and credentials live, and the local server's data; made (mode
+        // 0700) when missing.
         std::filesystem::path dataDirectory;
         // Opens the gallery of every picture instead of the game.
         bool gallery = false;
+        // Plays every sound of the game one after the other instead of the game.
+        bool sounds = false;
         // The game server for this run; empty: the "Server:Url" setting, and when that is empty
         // too, the local server in this process.
         std::string serverUrl;
@@ -77,8 +80,6 @@ private:
     // What the engine leans on from outside: the stores chosen for Storage, SDL's event queue
     // and the sound device; in place before the engine starts, gone only after it has stopped.
     struct Services {
-        static constexpr int LargeAllocation = 256 * 1024;
-
         Services(engine::SettingsStore& settings, engine::ICredentialStore& credentials,
                  bool sound);
         ~Services();

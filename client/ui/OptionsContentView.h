@@ -9,8 +9,9 @@
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
 
-// The options dialog's content: the music and sound switches, the language choice and the
-// privacy policy, which opens in the system browser at the address kept in the settings.
+// The options dialog's content: the music and sound switches, the language choice, the owner
+// marks for colour-blind players and the privacy policy, which opens in the system browser at
+// the address kept in the settings.
 class OptionsContentView : public engine::Component {
 public:
     static constexpr std::string_view PrivacyPolicyUrlKey = "Settings:PrivacyPolicyUrl";
@@ -19,10 +20,11 @@ public:
 
     // Scene settings: the buttons, and the templates of the language dialog and its list.
     struct Parts {
-        ButtonWithValue* musicButton = nullptr;
-        ButtonWithValue* soundButton = nullptr;
-        ButtonWithValue* languageButton = nullptr;
-        engine::Button* privacyPolicyButton = nullptr;
+        engine::Handle<ButtonWithValue> musicButton;
+        engine::Handle<ButtonWithValue> soundButton;
+        engine::Handle<ButtonWithValue> languageButton;
+        engine::Handle<ButtonWithValue> ownerMarksButton;
+        engine::Handle<engine::Button> privacyPolicyButton;
         const engine::Template* messageViewTemplate = nullptr;
         const engine::Template* languagesListTemplate = nullptr;
     };
@@ -34,21 +36,18 @@ public:
     void OnSoundClick();
     // Opens the language dialog above this one.
     void OnLanguageClick();
+    void OnOwnerMarksClick();
     void OnPrivacyPolicyClick();
 
 protected:
     void Awake() override;
 
 private:
-    engine::Handle<ButtonWithValue> _musicButton;
-    engine::Handle<ButtonWithValue> _soundButton;
-    engine::Handle<ButtonWithValue> _languageButton;
-    engine::Handle<engine::Button> _privacyPolicyButton;
-    const engine::Template* _messageViewTemplate = nullptr;
-    const engine::Template* _languagesListTemplate = nullptr;
+    Parts _parts;
     engine::Subscription _musicClick;
     engine::Subscription _soundClick;
     engine::Subscription _languageClick;
+    engine::Subscription _ownerMarksClick;
     engine::Subscription _privacyPolicyClick;
     engine::Subscription _languageDialogClicked;
 };

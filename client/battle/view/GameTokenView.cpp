@@ -174,7 +174,7 @@ GameTokenView& GameTokenView::MakeTutorialCopy() {
     if (LootSprite* image = mine.Image()) look.SetSkin(image->ResourcePath());
     if (game && game->GamePrefabs().TutorialPointer) {
         engine::Node& pointer = brask::Pool::Instantiate(*game->GamePrefabs().TutorialPointer);
-        pointer.SetParent(&node, false);
+        pointer.SetParent(node, false);
     }
     return copy;
 }

@@ -76,7 +76,7 @@ void Wall::Build(engine::Node& root) {
 }
 
 void Wall::Attach(Wall& wall, Tile& owner) {
-    wall.GetNode().SetParent(&owner.GetNode(), false);
+    wall.GetNode().SetParent(owner.GetNode(), false);
     wall.GetTransform().SetLocalPosition({0, 0, 0});
     if (SortingOrderFollower* follower = wall.Follower()) {
         follower->SetSource(owner.SpriteRenderer());

@@ -211,7 +211,9 @@ TEST_F(UnitInfoContentViewTest, ScreenshotOfATokensInformation) {
     Own({{"NRT_Viking", 4, 1}});
     Show(Viking);
     RunUntilDrawn();
-    Screenshot("unit-info");
+    Screenshot("unit-info", {"Viking", "4/6", "Rare", "Northerners", "Owned", "300", "III",
+                             "Requires Fame level III to get shards",
+                             "Its attacks deal 2 damage instead of 1."});
     // The token stands on the stage above the name: its hearts (pink, and nothing else on the
     // dialog is) and its picture's portrait.
     int heart = 0;

@@ -1,6 +1,8 @@
 """Slot markers of the hand tokens: the token's arrows and walls drawn flat on its resting place,
 one picture per set of straight sides (the side table of the hands), and the highlight of a
-token waiting for a tap on a tile. Run by hand: python3 tools/art/board_tokens/slots.py"""
+token waiting for a tap on a tile. Also the owner marks of the colour-blind option: a ring for
+the local player and a diamond for the opponent, told apart by shape, not colour.
+Run by hand: python3 tools/art/board_tokens/slots.py"""
 
 import math
 
@@ -58,11 +60,22 @@ def write_selected():
     write_svg("art/slots/Selected", doc, "slot marker highlight: the token waits for a tap on a tile")
 
 
+def write_marks():
+    ring = Doc(64, 64)
+    ring.circle(0, 0, 22, "none", INK, 14)
+    ring.circle(0, 0, 22, "none", MARK, 8)
+    write_svg("art/marks/OwnerRing", ring, "owner mark of the local player: a ring")
+    diamond = Doc(64, 64)
+    diamond.poly([(0, -28), (26, 0), (0, 28), (-26, 0)], MARK, INK, 5)
+    write_svg("art/marks/OwnerDiamond", diamond, "owner mark of the opponent: a diamond")
+
+
 def write_all():
     for index, sides in enumerate(SETS):
         write_set("Arrows", index, list(sides))
         write_set("Walls", index, list(sides))
     write_selected()
+    write_marks()
 
 
 if __name__ == "__main__":
