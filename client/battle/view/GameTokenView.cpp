@@ -24,6 +24,7 @@ namespace {
 constexpr engine::Vector2 HitCenter{0, 0.35f};
 constexpr engine::Vector2 HitSize{1.6f, 1.9f};
 constexpr int BreakOrder = 4;
+constexpr int TouchOrder = 7;
 constexpr float TutorialCopyAlpha = 0.5f;
 // Room in the draw order for the parts of one token.
 constexpr int TokenOrderStep = 8;
@@ -46,6 +47,11 @@ void GameTokenView::SetParts(Parts parts) {
 
 void GameTokenView::Build(engine::Node& root) {
     TokenView::Build(root);
+    // Draws nothing: it gives the touch area the token's place in the draw order, so that a
+    // token is pressed before the tile or the table under it.
+    auto& touch = root.AddComponent<engine::SpriteRenderer>();
+    touch.SetSortingLayerName(std::string(C::SortingLayer_Token));
+    touch.SetSortingOrder(TouchOrder);
     auto& collider = root.AddComponent<engine::HitArea>();
     collider.SetCenter(HitCenter);
     collider.SetSize(HitSize);
@@ -136,6 +142,8 @@ void GameTokenView::HideToken() {
 void GameTokenView::SetLayers(std::string_view spriteLayer, std::string_view uiLayer) {
     SetSpriteLayer(TokenView().Image(), spriteLayer);
     SetSpriteLayer(TokenView().Orb(), spriteLayer);
+    if (auto* touch = GetComponent<engine::SpriteRenderer>())
+        touch->SetSortingLayerName(std::string(spriteLayer));
     if (engine::Canvas* canvas = TokenView().UI())
         canvas->SetSortingLayerName(std::string(uiLayer));
 }
