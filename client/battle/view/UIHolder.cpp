@@ -195,7 +195,9 @@ AbilityTooltip& TooltipPart(Node& canvas) {
 }
 
 FirstTurnVisualization& FirstTurn(Node& canvas) {
-    RectTransform& root = UiLayout::Fill(canvas, "FirstTurnVisualization");
+    // The overlay's routines run on the holder, which stays shown while the overlay comes and goes.
+    Node& holder = UiLayout::Fill(canvas, "FirstTurnVisualization").GetNode();
+    RectTransform& root = UiLayout::Fill(holder, "Main");
     root.GetNode().AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
     engine::Text& opponent = UiLayout::Label(
         UiLayout::Centred(root.GetNode(), "OpponentName", {600, 60}, {0, 300}), 40, Cream);
@@ -215,7 +217,7 @@ FirstTurnVisualization& FirstTurn(Node& canvas) {
     brask::AnimatedSprite& disappear =
         Frames(UiLayout::Centred(root.GetNode(), "Disappear", {280, 280}, {0, 40}),
                "art/battle/FirstTurnCoinVanish");
-    auto& overlay = root.GetNode().AddComponent<FirstTurnVisualization>();
+    auto& overlay = holder.AddComponent<FirstTurnVisualization>();
     overlay.SetParts({&root.GetNode(), &opponent, &playerCoin, &opponentCoin, &playerMessage,
                       &opponentMessage, &disappear});
     return overlay;
