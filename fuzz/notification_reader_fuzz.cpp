@@ -1,7 +1,8 @@
 // Feeds any text to the notification reader under any name, through the same readers the
 // packet layer looks up by name. The first line of the input is the notification's name, the
 // rest its body. A body that reads must also write back to text that reads again into the same
-// record.
+// record. Under the name "RecordedBattle" the body is read as a recorded battle, whose states
+// must read back from their own lines too.
 #include <any>
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +35,7 @@
 #include "protocol/packets/lobby/NotificationUserValuesChanged.h"
 #include "protocol/packets/lobby/NotificationVersion.h"
 #include "protocol/records/INotificationPacket.h"
+#include "protocol/replay/Replay.h"
 
 namespace {
 
@@ -53,6 +55,21 @@ void ReadAs(std::string_view body) {
         std::fprintf(stderr, "%s does not read back from its own text: %s\n%s\n",
                      std::string(T::PacketName).c_str(), status.Error().c_str(), written.c_str());
         std::abort();
+    }
+}
+
+void ReadRecordedBattle(std::string_view body) {
+    const Replay replay = Replay::Parse(body);
+    for (const StateWithHistory& state : replay.States) {
+        for (const HistoryItem& item : state.TurnHistory)
+            static_cast<void>(item.Parse());
+        const std::string line = Replay::StateLine(state);
+        const Replay again = Replay::Parse(Replay::HeaderLine(replay.Header) + line);
+        if (again.States.size() != 1 || Replay::StateLine(again.States[0]) != line) {
+            std::fprintf(stderr, "a recorded state does not read back from its own line: %s\n%s\n",
+                         again.Error.c_str(), line.c_str());
+            std::abort();
+        }
     }
 }
 
@@ -76,6 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view name = input.substr(0, lineEnd);
     const std::string_view body =
         lineEnd == std::string_view::npos ? std::string_view{} : input.substr(lineEnd + 1);
+    if (name == "RecordedBattle") {
+        ReadRecordedBattle(body);
+        return 0;
+    }
     ReadNamed<NotificationAvatarChanged, NotificationChestOpened, NotificationChestsChanged,
               NotificationDeckChanged, NotificationGameSearchCancelled, NotificationLookingForGame,
               NotificationLootChanged, NotificationMarketChanged, NotificationNameChanged,

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "client/scenes/AccountRecovery.h"
 #include "client/scenes/MessageTemplates.h"
 #include "client/scenes/WaitingScene.h"
 #include "client/services/Services.h"
@@ -36,4 +37,16 @@ void AppFlow::ApplyTurnTimer(const std::string& playerId, int32_t secondsRemaini
                              int32_t totalSeconds, bool panic) {
     if (const auto& handler = ClientContext::Get<TurnTimerState>().handler)
         handler(playerId, secondsRemaining, totalSeconds, panic);
+}
+
+void AppFlow::ShowSignInRefused() {
+    AccountRecovery::Start(Services::CloudSave());
+}
+
+void AppFlow::ShowAccountCannotBeKept() {
+    MessageTemplates::AccountCannotBeKept();
+}
+
+void AppFlow::ShowSettingsNotSaved() {
+    MessageTemplates::SettingsNotSaved();
 }

@@ -9,9 +9,9 @@
 #include "client/scenes/MainScene.h"
 
 // The application flow the connection asks for its messages and scene switches: the
-// server-error and network-error messages, the clean restart through the main scene and the
-// matchmaking wait, the level-up report and the turn timer. Chest openings are left to the
-// screens that show them.
+// server-error and network-error messages, a refused or unkeepable account, unsaved settings,
+// the clean restart through the main scene, the matchmaking wait, the level-up report and the
+// turn timer. Chest openings are left to the screens that show them.
 class AppFlow final : public IAppFlow {
 public:
     static constexpr const char* MainSceneName = MainScene::SceneName;
@@ -27,6 +27,9 @@ public:
     void RestartClean() override;
     engine::Routine ShowNetworkError(bool wasConnected,
                                      std::function<bool()> invalidNetworkState) override;
+    void ShowSignInRefused() override;
+    void ShowAccountCannotBeKept() override;
+    void ShowSettingsNotSaved() override;
     void LevelUp(int32_t fame) override;
     void ApplyTurnTimer(const std::string& playerId, int32_t secondsRemaining, int32_t totalSeconds,
                         bool panic) override;

@@ -173,7 +173,6 @@
     KEY(Language) \
     KEY(Settings) \
     KEY(PrivacyPolicy) \
-    KEY(OwnerMarks) \
     KEY(ChestSlot) \
     KEY(MainScreen) \
     KEY(DeckScreen) \
@@ -188,7 +187,16 @@
     KEY(WinStrike) \
     KEY(GetReward) \
     KEY(EsenceDrop) \
-    KEY(Claim)
+    KEY(Claim) \
+    KEY(Local_Server_Not_Answering) \
+    KEY(Account_Restored_From_Cloud) \
+    KEY(Saved_Account_Refused) \
+    KEY(Try_Again) \
+    KEY(New_Player) \
+    KEY(Settings_Not_Saved) \
+    KEY(Account_Cannot_Be_Kept) \
+    KEY(Local_Server_Cannot_Start) \
+    KEY(OwnerMarks)
 // clang-format on
 
 // Each language fills its texts in with designated initializers, so a misspelt key, or one

@@ -10,6 +10,7 @@
 #include "client/battle/view/Tile.h"
 #include "client/battle/view/UIHolder.h"
 #include "client/battle/visualizers/VisualizerViews.h"
+#include "client/ui/LootSprite.h"
 #include "client/ui/SimpleLootDataLoader.h"
 #include "client/ui/TokenView.h"
 #include "engine/core/Node.h"
@@ -40,8 +41,9 @@ engine::Routine AbilityTriggeredVisualizer::Play(AbilityTriggered item) {
     engine::Handle<AbilityTooltip> tooltip(hud ? hud->Tooltip() : nullptr);
     if (tooltip) {
         const Ability ability = item.AbilityType;
+        const LootSprite* picture = v->TokenView().Image();
         ResourcesCache::Instance().ContinueWithResource<SimpleLootData>(
-            v->TokenView().ResourcePath(),
+            picture ? picture->ResourcePath() : std::string(),
             [tooltip, ability](std::shared_ptr<const SimpleLootData> data) {
                 if (tooltip) tooltip->Show(std::move(data), ability);
             });

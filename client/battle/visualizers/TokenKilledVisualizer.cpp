@@ -8,6 +8,7 @@
 #include "client/battle/visualizers/VisualizerViews.h"
 #include "client/ui/TokenView.h"
 #include "engine/core/Node.h"
+#include "engine/core/Time.h"
 
 std::optional<engine::Routine> TokenKilledVisualizer::Visualize(const State&,
                                                                 const IHistoryItem& historyItem) {
@@ -24,10 +25,16 @@ engine::Routine TokenKilledVisualizer::Play(TokenKilled item) {
     engine::Handle<GameEffect> effect;
     if (const engine::Template* death = views.game->GamePrefabs().DeathEffect) {
         engine::Node& node = brask::Pool::Instantiate(*death);
-        node.SetParent(&v->GetNode(), false);
+        node.SetParent(v->GetNode(), false);
         effect = node.GetComponent<GameEffect>();
     }
     co_await engine::Seconds(HideDelay);
     if (v) v->HideToken();
-    if (effect) co_await effect->Wait();
+    if (!effect) co_return;
+    // Hiding the token hides what hangs under it: the effect plays on.
+    effect->GetNode().SetActive(true);
+    auto wait = effect->Wait();
+    for (float waited = 0; effect && wait.keepWaiting() && waited < LongestEffect;
+         waited += engine::Time::DeltaTime())
+        co_await engine::NextFrame();
 }

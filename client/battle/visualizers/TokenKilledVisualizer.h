@@ -10,6 +10,8 @@
 class TokenKilledVisualizer final : public IHistoryVisualizer {
 public:
     static constexpr float HideDelay = 0.15f;
+    // Seconds after which an effect that never ends no longer holds the playback.
+    static constexpr float LongestEffect = 5;
 
     bool Instant() const override { return false; }
     std::optional<engine::Routine> Visualize(const State& state,

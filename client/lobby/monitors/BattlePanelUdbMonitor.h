@@ -19,9 +19,9 @@ public:
 
     // Scene settings.
     struct Parts {
-        LootSprite* avatarLootSprite = nullptr;
-        engine::InputField* nameInputField = nullptr;
-        FameMainDisplay* fameDisplay = nullptr;
+        engine::Handle<LootSprite> avatarLootSprite;
+        engine::Handle<engine::InputField> nameInputField;
+        engine::Handle<FameMainDisplay> fameDisplay;
     };
     void SetParts(const Parts& parts);
 
@@ -39,9 +39,7 @@ private:
     void OnGameChanged();
     engine::Routine LeaveForGame();
 
-    engine::Handle<LootSprite> _avatarLootSprite;
-    engine::Handle<engine::InputField> _nameInputField;
-    engine::Handle<FameMainDisplay> _fameDisplay;
+    Parts _parts;
     engine::Subscription _avatarChanged;
     engine::Subscription _nameChanged;
     engine::Subscription _valuesChanged;

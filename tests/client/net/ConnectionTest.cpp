@@ -30,9 +30,9 @@
 #include "protocol/packets/lobby/RequestVersion.h"
 #include "protocol/records/CredentialsData.h"
 #include "tests/client/net/FakeGameServer.h"
-#include "tests/client/net/RealTimeFrames.h"
 #include "tests/client/net/RecordingAppFlow.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/support/RealTimeFrames.h"
 #include "tests/support/client/TestStorage.h"
 
 namespace {
@@ -399,8 +399,11 @@ TEST_P(AuthRefusalTest, StopsTheConnectionAbortsTheWaitersAndALaterConnectStarts
     const auto waiting = LPClient::SendPacketAndWait<NotificationUserStatus>(RequestUserStatus{});
     ASSERT_TRUE(RunUntil([&] { return !Client().Connected(); }));
 
-    EXPECT_THAT(Errors(), ElementsAre(refusal.error, "refused by the test"));
-    EXPECT_EQ(flow.networkErrors.size(), 1u);
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr(refusal.error), "refused by the test"));
+    // A refused account is the account's trouble, told as such; a refused registration is not.
+    const bool account = refusal.target == "/auth";
+    EXPECT_EQ(flow.signInRefusals, account ? 1 : 0);
+    EXPECT_EQ(flow.networkErrors.size(), account ? 0u : 1u);
     EXPECT_FALSE(waiting->keepWaiting());
     EXPECT_FALSE(waiting->Packet);
     EXPECT_EQ(server.Requests("/register").size(), refusal.target == "/register" ? 1u : 0u);

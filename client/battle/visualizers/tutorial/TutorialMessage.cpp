@@ -169,7 +169,7 @@ TutorialMessage* TutorialMessage::Create() {
     engine::Node* canvas = engine::SceneManager::Find(CanvasName);
     if (!canvas) return nullptr;
     auto& message = brask::Pool::Instantiate<TutorialMessage>(Template());
-    message.GetNode().SetParent(canvas, false);
+    message.GetNode().SetParent(*canvas, false);
     return &message;
 }
 

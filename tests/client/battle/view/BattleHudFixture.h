@@ -24,8 +24,8 @@
 #include "engine/render/Camera.h"
 #include "protocol/model/State.h"
 #include "tests/client/net/FakeGameServer.h"
-#include "tests/client/net/RealTimeFrames.h"
 #include "tests/client/ui/DialogFixture.h"
+#include "tests/support/RealTimeFrames.h"
 
 // The battle scene's HUD and input as the battle builds them, on a headless 720 x 1280 screen:
 // the HUD and the hands under the battle's root, a battle controller that takes no states of
@@ -96,7 +96,9 @@ protected:
         game->SetCurrentState(state);
         GameRuntime& runtime = game->Runtime();
         for (size_t i = 0; i < tiles.size(); ++i) {
-            Tile& tile = *BoardTemplates::Tile().Instantiate(battle).GetComponent<Tile>();
+            Tile& tile = *BoardTemplates::Tile()
+                              .Instantiate(mapRoot ? mapRoot : battle)
+                              .GetComponent<Tile>();
             tile.SetRuntimeId(static_cast<int>(i));
             tile.SetData(std::make_shared<TileData>("TILE_Northerners", tiles[i].playable,
                                                     TileData::Frames{}, TileData::Frames{}, nullptr,
@@ -118,7 +120,10 @@ protected:
             token.GetTransform().SetLocalScale({0.6f, 0.6f, 1});
             engine::Handle<engine::Node> marker;
             hands->CastTokenShadow(marker, tokens[i].arrows, tokens[i].walls);
-            if (marker) marker->GetTransform().SetPosition(token.GetTransform().Position());
+            if (marker) {
+                marker->GetTransform().SetPosition(token.GetTransform().Position());
+                marker->GetTransform().SetLocalScale({0.6f, 0.6f, 1});
+            }
             runtime.TokenShadowInstances.push_back(marker);
             runtime.TokenInstances.emplace_back(&token);
         }
@@ -188,6 +193,8 @@ protected:
 
     FakeGameServer server;
     engine::Node* battle = nullptr;
+    // The map root the tiles go under, when a test fits the board to the screen.
+    engine::Node* mapRoot = nullptr;
     UIHolder* hud = nullptr;
     Hands* hands = nullptr;
     Game* game = nullptr;

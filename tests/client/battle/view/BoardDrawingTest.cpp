@@ -38,7 +38,7 @@ protected:
         RunUntilPicturesLoaded();
         // The HUD's map box: 6.4 by 5 units in the middle of the screen.
         scaler->UpdateMapScale({{0, 0, 0}, {3.2f, 2.5f, 0}});
-        token->GetNode().SetParent(&tiles[5]->GetNode(), false);
+        token->GetNode().SetParent(tiles[5]->GetNode(), false);
         Wall::Create(*tiles[0], *tiles[3], BoardTemplates::Wall(), nullptr, true);
         RunUntilPicturesLoaded();
         renderer.RenderFrame();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "brask/pooling/Pool.h"
+#include "client/battle/view/Background.h"
 #include "client/battle/view/Crown.h"
 #include "client/battle/view/GameTokenViewAnimations.h"
 #include "engine/input/HitArea.h"
@@ -178,4 +179,35 @@ TEST_F(GameTokenViewTest, TheTutorialsCopyLooksTheSameHalfSeeThroughAndCannotBeT
     EXPECT_EQ(copy.TokenView().Image()->SpriteRenderer()->SortingLayerName(),
               C::SortingLayer_DraggedToken);
     EXPECT_FLOAT_EQ(copy.TokenView().Basement()->SpriteRenderer()->Color().a, 0.5f);
+}
+
+TEST_F(GameTokenViewTest, ATokenFurtherSouthDrawsOverTheOneBehindIt) {
+    Tile& behind = MakeTile({1, 2});
+    GameTokenView& north = Unit();
+    GameTokenView& south = Unit();
+    north.Tile = &behind;
+    south.Tile = tile;
+    Loop().RunFrame();
+    const auto order = [](LootSprite* part) { return part->SpriteRenderer()->SortingOrder(); };
+    EXPECT_GT(order(south.TokenView().Basement()), order(north.TokenView().Image()));
+    // Within one token the stand stays under its picture.
+    EXPECT_LT(order(south.TokenView().Basement()), order(south.TokenView().Image()));
+    EXPECT_GT(south.TokenView().UI()->SortingOrder(), north.TokenView().UI()->SortingOrder());
+}
+
+TEST_F(GameTokenViewTest, TheTokenIsPressedBeforeTheTileAndTheTableUnderIt) {
+    engine::Node& table = TestScene().AddRoot("Background");
+    Background::Build(table, *camera);
+    table.GetComponent<Background>()->Generate({}, {});
+    GameTokenView& unit = Unit();
+    unit.GetTransform().SetPosition(tile->GetTransform().Position());
+    const engine::Vector3 screen = camera->WorldToScreenPoint(tile->GetTransform().Position());
+    EXPECT_EQ(engine::HitArea::Raycast({screen.x, screen.y}), &unit.GetNode());
+    unit.BeginDrag();
+    EXPECT_EQ(unit.GetComponent<engine::SpriteRenderer>()->SortingLayerName(),
+              C::SortingLayer_DraggedToken);
+    unit.GetTransform().SetPosition({0, 5, 0});
+    const engine::Vector3 empty = camera->WorldToScreenPoint({0, 5, 0});
+    EXPECT_EQ(engine::HitArea::Raycast({empty.x, empty.y}), &unit.GetNode());
+    EXPECT_EQ(engine::HitArea::Raycast({empty.x + 300, empty.y}), &table);
 }

@@ -101,3 +101,28 @@ TEST_F(HandsTest, TheConfirmButtonFlipsAboveATokenNearTheBottomOfTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HandsTest, NearASideOfTheScreenBothRotateButtonsStayOnIt) {
+    RotateTokenUI& control = *hud->RotateTokenUI();
+    engine::Camera& camera = *engine::Camera::Main();
+    for (const float x : {0.02f, 0.5f, 0.98f}) {
+        SCOPED_TRACE(x);
+        engine::Vector3 at = camera.ViewportToWorldPoint({x, 0.5f, 0});
+        at.z = 0;
+        control.Show(at, true);
+        for (const char* name : {"Cw", "Ccw"}) {
+            const float v = camera
+                                .WorldToViewportPoint(
+                                    control.Arrows()->FindChild(name)->GetTransform().Position())
+                                .x;
+            EXPECT_GT(v, 0.05f) << name;
+            EXPECT_LT(v, 0.95f) << name;
+        }
+    }
+    control.Show({0, 0, 0}, true);
+    EXPECT_FLOAT_EQ(control.Arrows()->GetTransform().LocalPosition().x, 0) << "centred otherwise";
+}
+
+}  // namespace

@@ -1,11 +1,13 @@
 #include "client/battle/view/MoveToken.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "client/battle/view/AutoPlayer.h"
 #include "client/battle/view/ShadowElementsHolder.h"
 #include "tests/client/battle/view/BattleHudFixture.h"
 
@@ -323,6 +325,31 @@ TEST_F(MoveTokenTest, TheWindowResizedMidDragEndsTheMoveCleanly) {
     renderer.Resize({720, 1280});
     EXPECT_FALSE(IsSet(0));
     EXPECT_TRUE(IsBackInHand(0, hand));
+}
+
+}  // namespace
+
+namespace {
+
+class AutoPlayerTest : public ConfirmTest {};
+
+TEST_F(AutoPlayerTest, ThePlayerByItselfPlaysOneAllowedTurnThroughThePointer) {
+    AutoPlayer& player = battle->AddComponent<AutoPlayer>();
+    player.SetSeed(7);
+    ASSERT_TRUE(RunUntil([&] { return MoveToken::AwaitingToken() != nullptr; }));
+    Loop().RunFrames(30);
+    EXPECT_EQ(player.TurnsPlayed(), 1);
+    const auto turns = Turns(Sent());
+    ASSERT_EQ(turns.size(), 1u) << "one turn while the answer is awaited";
+    // Any of the three allowed turns, with any rotation.
+    EXPECT_THAT(turns[0].body,
+                ::testing::MatchesRegex(R"(\{"TurnIndex":[0-2],"Rotation":[0-3]\})"));
+    // The token it moved is the one the turn names.
+    const int index = turns[0].body[13] - '0';
+    EXPECT_EQ(
+        MoveToken::AwaitingToken(),
+        &Token(
+            game->CurrentState().PlayerState.AvailableTurns[static_cast<size_t>(index)].TokenId));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "brask/pooling/Pool.h"
 #include "client/battle/view/AbilityTooltip.h"
 #include "client/battle/view/EndGameUI.h"
+#include "client/battle/view/FirstTurnVisualization.h"
 #include "client/battle/view/Mana.h"
 #include "client/battle/view/OwnerMark.h"
 #include "client/ui/Localized.h"
@@ -160,7 +161,7 @@ TEST_F(PlayerHudTest, TheTooltipDescribesTheAbilityAndRestartsItsSlideForAnother
 TEST_F(PlayerHudTest, AnOpponentsManaOrbGrowsAndShrinksBackAsItReachesTheirCounter) {
     Theirs().SetPlayerId(Them);
     engine::Node& orb = brask::Pool::Instantiate(hud->ManaPrefab());
-    orb.SetParent(&hud->FrontCanvas()->GetNode(), false);
+    orb.SetParent(hud->FrontCanvas()->GetNode(), false);
     Mana& mana = *orb.GetComponent<Mana>();
     engine::RoutineHandle flight = mana.StartRoutine(mana.MoveToManaCounter(Them, -1, false));
     auto& rect = *orb.GetComponent<engine::RectTransform>();
@@ -272,6 +273,43 @@ TEST_F(SurrenderTest, ClosingTheOptionsSendsNothing) {
     ASSERT_TRUE(RunUntil(AllPicturesLoaded));
     Click(dialog.CloseButton()->GetNode());
     EXPECT_EQ(Surrenders(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class FirstTurnTest : public BattleHudFixture {
+protected:
+    FirstTurnTest() {
+        SetUpBoard({{{0, 0}, ""}}, {}, {});
+        hud->PlayersUI()[0]->SetPlayerId(Me);
+        hud->PlayersUI()[1]->SetPlayerId(Them);
+        EXPECT_TRUE(RunUntil(AllPicturesLoaded));
+    }
+};
+
+TEST_F(FirstTurnTest, TheCoinNamesWhoGoesFirstAndTheSecondPlayerGetsAPointAndAManaOrb) {
+    for (const char* first : {Me, Them}) {
+        SCOPED_TRACE(first);
+        FirstTurnVisualization& overlay = *hud->FirstTurnVisualization();
+        engine::Node& main = *overlay.GetNode().FindChild("Main");
+        engine::RoutineHandle toss = overlay.StartRoutine(overlay.Visualize(first));
+        EXPECT_TRUE(main.ActiveSelf());
+        EXPECT_EQ(main.FindChild("OpponentName")->GetComponent<engine::Text>()->GetText(), "Them");
+        const bool mine = std::string(first) == Me;
+        ASSERT_TRUE(RunUntil([&] {
+            return main.FindChild(mine ? "PlayerMessage" : "OpponentMessage")->ActiveSelf();
+        }));
+        EXPECT_FALSE(main.FindChild(mine ? "OpponentCoin" : "PlayerCoin")->ActiveSelf());
+        ASSERT_TRUE(RunUntil([&] { return !toss.IsRunning(); }));
+        EXPECT_FALSE(main.ActiveSelf()) << "hidden once it is over";
+        PlayerUI& second = *hud->PlayersUI()[mine ? 1 : 0];
+        EXPECT_EQ(second.ScoreText(), "1");
+        EXPECT_TRUE(RunUntil([&] { return second.ManaText() == "1"; })) << "the orb arrives";
+        second.UpdateScoreUI(0);
+        second.UpdateManaCountUI(0);
+    }
 }
 
 }  // namespace

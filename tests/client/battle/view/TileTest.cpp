@@ -197,3 +197,53 @@ TEST_F(TileTest, ACrownLiftsOverATokenAndLowersWhenAskedAgain) {
     EXPECT_TRUE(crown.Increased());
     EXPECT_FLOAT_EQ(picture.GetTransform().LocalScale().x, Crown::DefaultScale);
 }
+
+TEST_F(TileTest, TheCrownsCopyFliesToTheHudFadingAndTheCrownStays) {
+    Tile& tile = MakeTile({1, 1});
+    tile.SetCrown(true);
+    Crown& crown = *tile.CrownComponent();
+    const engine::Vector3 start = crown.CrownObject()->GetTransform().Position();
+    crown.MoveCrownToPlayerUI({-3, 5, 7});
+    engine::Node* copy = nullptr;
+    for (size_t i = 0; i < TestScene().RootCount(); ++i) {
+        if (TestScene().Root(i)->Name() == "Crown Copy") copy = TestScene().Root(i);
+    }
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NEAR(copy->GetTransform().Position().x, start.x, 1e-4f);
+    // Cubic ease-in over 1.2 s: half way in time it has gone an eighth of the way.
+    Loop().RunFrames(36);
+    EXPECT_NEAR(copy->GetTransform().Position().x, start.x + (-3 - start.x) / 8, 0.1f);
+    EXPECT_NEAR(copy->GetComponent<engine::SpriteRenderer>()->Color().a, 0.875f, 0.05f);
+    Loop().RunFrames(40);
+    EXPECT_FALSE(copy->ActiveSelf());
+    EXPECT_TRUE(crown.CrownObject()->ActiveSelf());
+    EXPECT_NEAR(crown.CrownObject()->GetTransform().Position().x, start.x, 1e-4f);
+}
+
+TEST_F(TileTest, TheScoreFliesToTheCounterComesBackAndWaitsForTheCountersScaling) {
+    Tile& tile = MakeTile({0, 0});
+    tile.SetScore(3);
+    Score& score = *tile.ScoreComponent();
+    const engine::Vector3 start = score.GetTransform().LocalPosition();
+    engine::Component& runner = TestScene().AddRoot("Runner").AddComponent<Recorder>(journal, "r");
+    engine::Component& counter =
+        TestScene().AddRoot("Counter").AddComponent<Recorder>(journal, "c");
+    const auto scaling = [](engine::Handle<engine::Node>) -> engine::Routine {
+        co_await engine::Seconds(1);
+    };
+    runner.StartRoutine(
+        score.MoveToScoresCounterPosition({4, 4, 0}, counter.StartRoutine(scaling(nullptr))));
+    // Cubic ease-out over 0.4 s: half way in time it has gone seven eighths of the way.
+    Loop().RunFrames(12);
+    EXPECT_NEAR(score.GetTransform().Position().x, 3.5f, 0.2f);
+    Loop().RunFrames(14);
+    EXPECT_EQ(score.GetTransform().LocalPosition(), start);
+    // Back in place, it still waits for the counter.
+    EXPECT_EQ(runner.RunningRoutineCount(), 1u);
+    Loop().RunFrames(50);
+    EXPECT_EQ(runner.RunningRoutineCount(), 0u);
+    // An unplayable tile's number does not fly.
+    Tile& decor = MakeTile({1, 0}, "TILE_ForestDecor");
+    runner.StartRoutine(decor.ScoreComponent()->MoveToScoresCounterPosition({4, 4, 0}, {}));
+    EXPECT_EQ(runner.RunningRoutineCount(), 0u);
+}

@@ -170,6 +170,16 @@ TEST_F(TokenViewTest, OnlyTheFourSidesHaveFrames) {
     }
 }
 
+TEST_F(TokenViewTest, AMaskWithADiagonalFromOutsideIsDrawnWithoutItAndThrowsNothing) {
+    TokenView& view = Make();
+    const DirectionMask withDiagonal = N | DirectionMask(Direction::SE);
+    EXPECT_NO_THROW(view.SetBasement("BAS_Default", withDiagonal, None, false, false));
+    EXPECT_EQ(Shown(view.GetParts().arrows), 1);
+    EXPECT_EQ(view.GetParts().arrows[0]->AnimatedSprite()->EndFrame, TokenView::FrameN);
+    EXPECT_NO_THROW(view.SetBasement("BAS_Default", withDiagonal.NextCW4(), E, true, false));
+    EXPECT_NO_THROW(view.SetBasement("BAS_Default", DirectionMask(Direction::NW), S, true, false));
+}
+
 TEST_F(TokenViewTest, LostHeartsSlideDownAndFadeThenGoBackToThePoolForTheNextOnes) {
     TokenView& view = Make();
     view.SetHealth(5, false);
