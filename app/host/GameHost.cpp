@@ -129,6 +129,7 @@ GameHost::GameHost(const Options& options)
         std::optional<std::size_t> last;
         if (options.replayState) last = static_cast<std::size_t>(*options.replayState);
         SoundController::Create(SoundLibrary::Load().Sounds);
+        LocaleChoice::ChooseAtFirstStart();
         Replay recorded = Replay::Load(options.replay);
         const std::string error = recorded.Error;
         if (!ReplayViewer::Show(std::move(recorded), last))
