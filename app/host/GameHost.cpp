@@ -93,7 +93,7 @@ GameHost::GameHost(const Options& options)
     engine::SortingLayers::Set({C::SortingLayers.begin(), C::SortingLayers.end()});
     if (!options.language.empty())
         _settings.Set(LocaleChoice::SettingsKey, std::string(options.language));
-    _renderer.DrawEachFrame(_runtime.Loop());
+    if (options.drawEachFrame) _renderer.DrawEachFrame(_runtime.Loop());
     IAppFlow::Use(&_appFlow);
 
     const bool replay = !options.replay.empty();
