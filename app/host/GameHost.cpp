@@ -102,7 +102,7 @@ GameHost::GameHost(const Options& options)
     engine::SortingLayers::Set({C::SortingLayers.begin(), C::SortingLayers.end()});
     if (!options.language.empty())
         _settings.Set(LocaleChoice::SettingsKey, std::string(options.language));
-    _renderer.DrawEachFrame(_runtime.Loop());
+    if (options.drawEachFrame) _renderer.DrawEachFrame(_runtime.Loop());
     engine::AssetStore::Current().SetCacheFolder(options.dataDirectory / ArtCacheFolder);
     IAppFlow::Use(&_appFlow);
 
