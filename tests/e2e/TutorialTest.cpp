@@ -17,6 +17,7 @@
 
 #include "app/host/GameHost.h"
 #include "client/battle/logic/DigitalVestrikStateObserver.h"
+#include "client/battle/logic/Game.h"
 #include "client/battle/view/GameTokenView.h"
 #include "client/battle/visualizers/tutorial/TutorialMessage.h"
 #include "client/battle/visualizers/tutorial/TutorialVisualizers.h"
@@ -303,6 +304,11 @@ protected:
         return false;
     }
 
+    static void ClickRect(engine::Node& node) {
+        engine::SyntheticInput(engine::InputSystem::Current())
+            .Click(ScreenOfRect(*node.GetComponent<engine::RectTransform>()));
+    }
+
     // Writes the frame just drawn into docs/screens/<name>.png.
     void Screenshot(const std::string& name) {
         const std::filesystem::path docs = VESTRIK_SCREENS_DOCS;
@@ -376,4 +382,24 @@ TEST_F(TutorialTest, TheWelcomeAndTheRotationLessonInRussianAndThai) {
         EXPECT_TRUE(Play([&] { return screenshots.size() == 2; }));
         host.reset();
     }
+}
+
+TEST_F(TutorialTest, TheOptionsTutorialButtonPlaysTheTutorialAgain) {
+    GameHost::Options options = NewPlayer();
+    options.localGame.TutorialCompleted = true;
+    host = std::make_unique<GameHost>(options);
+    ASSERT_TRUE(Play([] { return InLobby() && !Loaded("Loading"); }));
+    engine::Node* settings = engine::SceneManager::Find("Options");
+    ASSERT_TRUE(settings);
+    ClickRect(*settings);
+    engine::Node* button = nullptr;
+    ASSERT_TRUE(
+        Play([&] { return (button = engine::SceneManager::Find("Bar Button")) != nullptr; }));
+    host->Run(30);
+    ClickRect(*button);
+    // The tutorial battle, its welcome closed and its first lesson shown.
+    ASSERT_TRUE(Play([&] { return player.Drags() == 1; }));
+    EXPECT_TRUE(player.PanelsClosed().count(TutorialMessageType::Welcome));
+    ASSERT_TRUE(Game::Instance());
+    EXPECT_TRUE(Game::Instance()->IsTutorial());
 }
