@@ -8,11 +8,16 @@
 #include <vector>
 
 #include "client/lobby/LobbyPanel.h"
+#include "client/lobby/LobbyTemplates.h"
 #include "client/lobby/listeners/HeaderEventListener.h"
 #include "client/lobby/listeners/MainPanelEventListener.h"
 #include "client/lobby/listeners/PagerPanelEventListener.h"
 #include "client/lobby/monitors/BattlePanelUdbMonitor.h"
 #include "client/lobby/monitors/HeaderUdbMonitor.h"
+#include "client/lobby/monitors/MarketPanelUdbMonitor.h"
+#include "client/lobby/ui/ChestPanel.h"
+#include "client/lobby/ui/ChestsPanel.h"
+#include "client/lobby/ui/ProductView.h"
 #include "client/lobby/ui/FameHeaderDisplay.h"
 #include "client/lobby/ui/FameMainDisplay.h"
 #include "client/lobby/ui/TextValueDisplay.h"
@@ -57,22 +62,15 @@ constexpr engine::Color SoftInk{0.55f, 0.46f, 0.34f};
 constexpr engine::Color Gold{1.0f, 0.83f, 0.30f};
 
 std::string LobbyArt(std::string_view name) {
-    return "art/lobby/" + std::string(name);
+    return LobbyTemplates::LobbyArt(name);
 }
 
 std::string Icon(std::string_view name) {
-    return "art/icons/" + std::string(name);
+    return LobbyTemplates::Icon(name);
 }
 
-// A button drawn by its picture, with the click sound; with `pressLook` it also shrinks while
-// held and dims while disabled.
 engine::Button& PictureButton(RectTransform& rect, std::string art, bool pressLook = true) {
-    Node& node = rect.GetNode();
-    auto& button = node.AddComponent<engine::Button>();
-    if (pressLook) node.AddComponent<engine::CanvasGroup>();
-    node.AddComponent<AutoButton>();
-    UiLayout::Art(UiLayout::Fill(node, "Face"), std::move(art), true);
-    return button;
+    return LobbyTemplates::PictureButton(rect, std::move(art), pressLook);
 }
 
 // The room the screen's cut-outs take on one side of the safe area's column.
@@ -103,13 +101,6 @@ const engine::Template& RemoveStar() {
     return star;
 }
 
-// What the shops show until the market fills them.
-const engine::Template& ShopContent() {
-    static const engine::Template content(
-        "Shop Content", [](Node& root) { UiLayout::Stretch(root.AddComponent<RectTransform>()); });
-    return content;
-}
-
 // A currency's plate: its icon in the socket, the amount in the well, the shop's plus beside.
 struct CurrencyPlate {
     TextValueDisplay* display;
@@ -117,12 +108,14 @@ struct CurrencyPlate {
 };
 
 CurrencyPlate AddCurrency(Node& header, const std::string& name, const std::string& icon,
-                          float right) {
+                          float right, const char* tag) {
     RectTransform& plate = UiLayout::Place(header, name, {1, 0.5f}, {170, 54}, {right, 10});
     UiLayout::Art(plate, LobbyArt("HeaderPlate"));
     UiLayout::Art(UiLayout::Centred(plate.GetNode(), "Icon", {44, 44}, {-58, 1}), Icon(icon));
     RectTransform& value = UiLayout::Centred(plate.GetNode(), "Value", {92, 40}, {10, 0});
     UiLayout::Label(value, 30, Cream);
+    // Where the bought coins and essence fly to.
+    value.GetNode().SetTag(tag);
     auto& display = value.GetNode().AddComponent<TextValueDisplay>();
     RectTransform& plus =
         UiLayout::Place(header, name + " Plus", {1, 0.5f}, {52, 52}, {right + 98, 10});
@@ -161,8 +154,8 @@ void BuildHeader(Node& body, engine::Canvas& lobbyCanvas, engine::Node& lobbyRoo
     engine::Text& fameLevel =
         UiLayout::Label(UiLayout::Centred(badge.GetNode(), "Level", {44, 36}, {0, -1}), 26, Gold);
 
-    const CurrencyPlate coins = AddCurrency(header, "Coins", "CUR_Coins", -413);
-    const CurrencyPlate essence = AddCurrency(header, "Essence", "CUR_Essence", -201);
+    const CurrencyPlate coins = AddCurrency(header, "Coins", "CUR_Coins", -413, ProductView::CoinsValueTag);
+    const CurrencyPlate essence = AddCurrency(header, "Essence", "CUR_Essence", -201, ProductView::EssenceValueTag);
     RectTransform& options = UiLayout::Place(header, "Options", {1, 0.5f}, {64, 64}, {-42, 10});
     engine::Button& optionsButton = PictureButton(options, Icon("ICON_Settings"));
 
@@ -170,7 +163,8 @@ void BuildHeader(Node& body, engine::Canvas& lobbyCanvas, engine::Node& lobbyRoo
         {coins.display, essence.display, &fame, &fameLevel});
     header.AddComponent<HeaderEventListener>().SetParts(
         {coins.plus, essence.plus, &optionsButton,
-         &DialogTemplates::MessageView(DialogTemplates::Frame::Medium), &ShopContent(),
+         &DialogTemplates::MessageView(DialogTemplates::Frame::Large),
+         &LobbyTemplates::PopupShopContent(),
          &DialogTemplates::OptionsContent(), &DialogTemplates::BarButton()});
     lobbyRoot.AddComponent<LobbyPanel>().SetCanvases(lobbyCanvas, canvas);
 }
@@ -253,16 +247,17 @@ void BuildMainPage(Node& page) {
 
     BuildFame(page, fameDisplay);
 
-    // The chest slots' places; the chests themselves come with their panel.
     constexpr int ChestSlots = 4;
+    std::vector<engine::Handle<ChestPanel>> slots;
     for (int slot = 0; slot < ChestSlots; ++slot) {
         const float x = (static_cast<float>(slot) - 1.5f) * 166;
         RectTransform& place =
             Block(page, "Chest Slot " + std::to_string(slot), 0.32f, {150, 190}, x);
-        UiLayout::Art(place, LobbyArt("ChestSlot_Empty"));
-        UiLayout::Art(UiLayout::Centred(place.GetNode(), "Place", {112, 112}, {0, 8}),
-                      LobbyArt("ChestSlot_EmptyPlace"));
+        Node& chest = LobbyTemplates::ChestSlot().Instantiate(&place.GetNode());
+        slots.emplace_back(chest.GetComponent<ChestPanel>());
     }
+    auto& chestsPanel = page.AddComponent<ChestsPanel>();
+    chestsPanel.SetChestPanels(std::move(slots));
 
     RectTransform& fight = Block(page, "Fight", 0.112f, {440, 170});
     engine::Button& fightButton =
@@ -272,7 +267,21 @@ void BuildMainPage(Node& page) {
 
     page.AddComponent<MainPanelEventListener>().SetParts(
         {{&accept.GetNode()}, &nameField, &acceptButton, &fightButton});
-    page.AddComponent<BattlePanelUdbMonitor>().SetParts({&avatarSprite, &nameField, &fameDisplay});
+    page.AddComponent<BattlePanelUdbMonitor>().SetParts(
+        {&avatarSprite, &nameField, &fameDisplay, &chestsPanel});
+}
+
+void BuildMarketPage(Node& page) {
+    RectTransform& list = UiLayout::Fill(page, "Shop List", 10, 10, 4, 4);
+    auto& column = list.GetNode().AddComponent<engine::VerticalLayoutGroup>();
+    column.SetChildAlignment(TextAnchor::UpperCenter);
+    column.SetSpacing(6);
+    column.SetChildControlWidth(true);
+    column.SetChildControlHeight(false);
+    column.SetChildForceExpandWidth(true);
+    column.SetChildForceExpandHeight(false);
+    page.AddComponent<MarketPanelUdbMonitor>().SetParts(
+        {&list.GetNode(), &LobbyTemplates::MarketGroup()});
 }
 
 void BuildPager(Node& body) {
@@ -284,6 +293,7 @@ void BuildPager(Node& body) {
     for (const char* name : {"Main Page", "Deck Page", "Market Page"})
         parts.pages.push_back(&UiLayout::Fill(pages, name).GetNode());
     BuildMainPage(*parts.pages[0]);
+    BuildMarketPage(*parts.pages[2]);
 
     RectTransform& title =
         UiLayout::Place(pager, "Title", {0.5f, 1}, {480, 96}, {0, -HeaderHeight - 54});
@@ -300,6 +310,8 @@ void BuildPager(Node& body) {
         // The current page's button is disabled but looks like the others: the title names the
         // page.
         parts.pageButtons.push_back(&PictureButton(rect, LobbyArt("PageButton"), false));
+        // Where a bought shard offer flies to.
+        if (i == 1) rect.GetNode().SetTag(ProductView::DeckTabButtonTag);
         UiLayout::Art(UiLayout::Centred(rect.GetNode(), "Icon", {58, 58}, {0, 6}), Icon(icons[i]));
     }
 

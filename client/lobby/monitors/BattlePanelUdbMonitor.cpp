@@ -18,6 +18,7 @@ void BattlePanelUdbMonitor::SetParts(const Parts& parts) {
     _avatarLootSprite = parts.avatarLootSprite;
     _nameInputField = parts.nameInputField;
     _fameDisplay = parts.fameDisplay;
+    _chestsPanel = parts.chestsPanel;
 }
 
 std::string BattlePanelUdbMonitor::DefaultName() {
@@ -38,10 +39,12 @@ void BattlePanelUdbMonitor::OnEnable() {
     _nameChanged = UdbMonitor::NameChanged.Subscribe([this] { OnNameChanged(); });
     _valuesChanged = UdbMonitor::ValuesChanged.Subscribe([this] { OnValuesChanged(); });
     _gameChanged = UdbMonitor::GameChanged.Subscribe([this] { OnGameChanged(); });
+    _chestsChanged = UdbMonitor::ChestsChanged.Subscribe([this] { OnChestsChanged(); });
     OnAvatarChanged();
     OnNameChanged();
     OnValuesChanged();
     OnGameChanged();
+    OnChestsChanged();
 }
 
 void BattlePanelUdbMonitor::OnDisable() {
@@ -49,6 +52,7 @@ void BattlePanelUdbMonitor::OnDisable() {
     _nameChanged.Reset();
     _valuesChanged.Reset();
     _gameChanged.Reset();
+    _chestsChanged.Reset();
 }
 
 void BattlePanelUdbMonitor::OnAvatarChanged() {
@@ -72,6 +76,11 @@ void BattlePanelUdbMonitor::OnValuesChanged() {
                                lastGame.FameDelta);
     }
     lastGame.FameDelta = 0;
+}
+
+void BattlePanelUdbMonitor::OnChestsChanged() {
+    const Udb* udb = DataBase::Udb();
+    if (udb && _chestsPanel) _chestsPanel->SetChests(udb->Chests());
 }
 
 void BattlePanelUdbMonitor::OnGameChanged() {
