@@ -8,7 +8,6 @@
 #include <string>
 #include <thread>
 
-#include "client/data/DataBase.h"
 #include "client/lobby/LobbyScene.h"
 #include "client/net/ClientConfigurator.h"
 #include "client/scenes/GalleryScene.h"
@@ -66,7 +65,6 @@ GameHost::Services::Services(engine::SettingsStore& settings, engine::ICredentia
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("Cannot start SDL's events: ") + SDL_GetError());
     engine::Storage::Use(&settings, &credentials);
-    DataBase::Reset();
     if (sound) engine::AudioDevice::Open();
 }
 
@@ -74,7 +72,6 @@ GameHost::Services::~Services() {
     engine::AudioDevice::Close();
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
     engine::Storage::Use(nullptr, nullptr);
-    DataBase::Reset();
 }
 
 GameHost::GameHost(const Options& options)
@@ -104,8 +101,6 @@ GameHost::GameHost(const Options& options)
     ClientConfigurator::Instance().SetServerUrl(serverUrl);
 
     RegisterScenes();
-    MainScene::MarkAppStart();
-    LoadingScene::ResetCounter();
     engine::SceneManager::Load(options.gallery ? GalleryScene::Name : MainScene::SceneName);
 }
 

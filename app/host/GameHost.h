@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "client/context/ClientContext.h"
 #include "client/scenes/AppFlow.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/math/Vector2Int.h"
@@ -19,10 +20,11 @@ namespace server {
 class EmbeddedServer;
 }
 
-// Everything the game runs on, set up in one place: the stores under the data directory, the
-// game server (the local one unless a server is named), the engine on the real or the virtual
-// clock, the renderer in a window or headless, the input fed with the window's events, the
-// safe area and the sound, the scenes in their build order, and then the "Main" scene.
+// Everything the game runs on, set up in one place: the game's state (its client context), the
+// stores under the data directory, the game server (the local one unless a server is named),
+// the engine on the real or the virtual clock, the renderer in a window or headless, the input
+// fed with the window's events, the safe area and the sound, the scenes in their build order,
+// and then the "Main" scene.
 class GameHost {
 public:
     struct Options {
@@ -80,6 +82,8 @@ private:
     // Sleeps what is left of the frame's share of real time.
     void Pace();
 
+    // Made first and gone last: everything below may reach the game's state until it goes.
+    ClientContext _context;
     engine::SettingsStore _settings;
     engine::FileCredentialStore _credentials;
     Services _services;

@@ -1,12 +1,9 @@
 #include "client/assets/ResourcesCache.h"
 
+#include "client/context/ClientContext.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 
 ResourcesCache& ResourcesCache::Instance() {
-    if (!_instance) {
-        _instance = &engine::SceneManager::AddPersistentRoot("Resources Cache")
-                         .AddComponent<ResourcesCache>();
-    }
-    return *_instance;
+    return ClientContext::Singleton<ResourcesCache>("Resources Cache");
 }

@@ -35,7 +35,6 @@ private:
     template <typename T>
     engine::Routine Continue(std::string path, Callback<T> callback);
 
-    static inline engine::Handle<ResourcesCache> _instance;
     // Each entry holds a std::shared_ptr<const T>, null when the load failed.
     std::map<std::string, std::any> _cache;
     std::set<std::string> _loadingResources;

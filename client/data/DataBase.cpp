@@ -6,32 +6,25 @@
 #include "protocol/json/Json.h"
 
 const Ldb& DataBase::Ldb() {
-    if (!_ldb) {
+    std::optional<::Ldb>& kept = ClientContext::Get<Kept>().ldb;
+    if (!kept) {
         ::Ldb stored;
         const std::string text = engine::Storage::Settings().GetString(std::string(LootDbKey), "");
         // A stored value that cannot be read counts as none.
         if (!text.empty() && !Json<::Ldb>::Read(text, stored).Ok()) stored = {};
-        _ldb = std::move(stored);
+        kept = std::move(stored);
     }
-    return *_ldb;
+    return *kept;
 }
 
 void DataBase::SetLdb(::Ldb ldb) {
     engine::Storage::Settings().Set(LootDbKey, Json<::Ldb>::Write(ldb));
-    _ldb = std::move(ldb);
+    ClientContext::Get<Kept>().ldb = std::move(ldb);
 }
 
 int64_t DataBase::ServerNow() {
     const auto device = std::chrono::duration_cast<std::chrono::seconds>(
                             std::chrono::system_clock::now().time_since_epoch())
                             .count();
-    return device + _timeCorrection;
-}
-
-void DataBase::Reset() {
-    _ldb.reset();
-    _udb.reset();
-    _gdb.States.clear();
-    _timeCorrection = 0;
-    _lastGameResults = {};
+    return device + TimeCorrection();
 }

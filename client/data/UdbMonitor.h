@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
+#include "client/context/ClientContext.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -25,16 +28,16 @@ public:
         _Count = 10
     };
 
-    static inline engine::Event<> GameChanged;
-    static inline engine::Event<> NameChanged;
-    static inline engine::Event<> DeckChanged;
-    static inline engine::Event<> LootChanged;
-    static inline engine::Event<> OnboardingChanged;
-    static inline engine::Event<> AvatarChanged;
-    static inline engine::Event<> ValuesChanged;
-    static inline engine::Event<> ChestsChanged;
-    static inline engine::Event<> MarketChanged;
-    static inline engine::Event<> QuestsChanged;
+    static engine::Event<>& GameChanged() { return EventOf(ChangeEvent::Game); }
+    static engine::Event<>& NameChanged() { return EventOf(ChangeEvent::Name); }
+    static engine::Event<>& DeckChanged() { return EventOf(ChangeEvent::Deck); }
+    static engine::Event<>& LootChanged() { return EventOf(ChangeEvent::Loot); }
+    static engine::Event<>& OnboardingChanged() { return EventOf(ChangeEvent::Onboarding); }
+    static engine::Event<>& AvatarChanged() { return EventOf(ChangeEvent::Avatar); }
+    static engine::Event<>& ValuesChanged() { return EventOf(ChangeEvent::Values); }
+    static engine::Event<>& ChestsChanged() { return EventOf(ChangeEvent::Chests); }
+    static engine::Event<>& MarketChanged() { return EventOf(ChangeEvent::Market); }
+    static engine::Event<>& QuestsChanged() { return EventOf(ChangeEvent::Quests); }
 
     static void ScheduleEvent(ChangeEvent e);
     // Makes sure the monitor's persistent object exists.
@@ -44,8 +47,15 @@ protected:
     void LateUpdate() override;
 
 private:
-    static engine::Event<>& EventOf(int kind);
+    // The events, the kinds pending and the monitor's object, in the client context.
+    struct State {
+        static constexpr auto Lives = ClientContext::Lifetime::Context;
+        std::array<engine::Event<>, static_cast<std::size_t>(ChangeEvent::_Count)> events;
+        uint64_t eventMask = 0;
+        engine::Handle<UdbMonitor> instance;
+    };
 
-    static inline uint64_t _eventMask = 0;
-    static inline engine::Handle<UdbMonitor> _instance;
+    static engine::Event<>& EventOf(ChangeEvent kind) {
+        return ClientContext::Get<State>().events[static_cast<std::size_t>(kind)];
+    }
 };

@@ -1,5 +1,6 @@
 #include "client/net/ClientConfigurator.h"
 
+#include "client/context/ClientContext.h"
 #include "client/net/IAppFlow.h"
 #include "client/net/LPClient.h"
 #include "client/net/packets/game/NotificationStateChangedProcessor.h"
@@ -36,11 +37,7 @@ void Register(IConfigurableClient& client) {
 }  // namespace
 
 ClientConfigurator& ClientConfigurator::Instance() {
-    if (!_instance) {
-        _instance = &engine::SceneManager::AddPersistentRoot("ClientConfigurator")
-                         .AddComponent<ClientConfigurator>();
-    }
-    return *_instance;
+    return ClientContext::Singleton<ClientConfigurator>("ClientConfigurator");
 }
 
 std::string ClientConfigurator::ClientId() const {

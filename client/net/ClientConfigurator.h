@@ -40,8 +40,6 @@ public:
     void SetCloudSave(std::shared_ptr<ICloudSave> cloudSave) { _cloudSave = std::move(cloudSave); }
 
 private:
-    static inline engine::Handle<ClientConfigurator> _instance;
-
     std::string _serverUrl;
     std::shared_ptr<ICloudSave> _cloudSave = std::make_shared<DummyCloudSave>();
     engine::Subscription _errorOccured;

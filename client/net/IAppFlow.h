@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client/context/ClientContext.h"
 #include "engine/core/Routine.h"
 #include "protocol/model/ChestReward.h"
 #include "protocol/model/ChestType.h"
@@ -19,10 +20,11 @@ public:
 
     static IAppFlow& Current() {
         static IAppFlow nothing;
-        return _current ? *_current : nothing;
+        IAppFlow* current = ClientContext::Get<InUse>().flow;
+        return current ? *current : nothing;
     }
     // Nullptr puts back the flow that does nothing. The flow must outlive its use.
-    static void Use(IAppFlow* flow) { _current = flow; }
+    static void Use(IAppFlow* flow) { ClientContext::Get<InUse>().flow = flow; }
 
     virtual void ShowFatalError(NotificationStatus /*status*/) {}
     virtual void ShowChestOpening(ChestType /*chestType*/, std::vector<ChestReward> /*reward*/) {}
@@ -41,5 +43,8 @@ public:
                                 int32_t /*totalSeconds*/, bool /*panic*/) {}
 
 private:
-    static inline IAppFlow* _current = nullptr;
+    struct InUse {
+        static constexpr auto Lives = ClientContext::Lifetime::Context;
+        IAppFlow* flow = nullptr;
+    };
 };

@@ -5,29 +5,29 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Log.h"
 
-engine::Handle<LPClientImpl> LPClient::_instance;
-
 void LPClient::Connect(IClientConfigurator& clientConfigurator) {
-    if (!_instance) {
+    engine::Handle<LPClientImpl>& instance = ClientContext::Get<State>().instance;
+    if (!instance) {
         engine::Node& node = engine::SceneManager::AddPersistentRoot("LPClient");
         LPClientImpl& client = node.AddComponent<LPClientImpl>(clientConfigurator);
-        _instance = &client;
+        instance = &client;
         clientConfigurator.Configure(client);
         engine::Log::Info("Connecting to " + client.Url());
     }
-    _instance->AbortAllAwaitingResponses();
-    _instance->Connect();
+    instance->AbortAllAwaitingResponses();
+    instance->Connect();
 }
 
 void LPClient::Disconnect() {
-    if (LPClientImpl* client = _instance.Get()) {
+    engine::Handle<LPClientImpl>& instance = ClientContext::Get<State>().instance;
+    if (LPClientImpl* client = instance.Get()) {
         // Its loop stops now, not at the end of the frame with the object.
         client->StopAllRoutines();
         engine::Node::Destroy(client->GetNode());
     }
-    _instance = nullptr;
+    instance = nullptr;
 }
 
 ILPClient* LPClient::Instance() {
-    return _instance.Get();
+    return ClientContext::Get<State>().instance.Get();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "client/context/ClientContext.h"
 #include "client/net/IClientConfigurator.h"
 #include "client/net/ILPClient.h"
 #include "client/net/Response.h"
@@ -35,11 +36,15 @@ public:
     static void Disconnect();
     static ILPClient* Instance();
     // True once any notification has arrived in this process.
-    static bool WasConnected() { return _wasConnected; }
+    static bool WasConnected() { return ClientContext::Get<State>().wasConnected; }
 
 private:
     friend class LPClientImpl;
 
-    static engine::Handle<LPClientImpl> _instance;
-    static inline bool _wasConnected = false;
+    // The connection's object and whether it ever heard the server, in the client context.
+    struct State {
+        static constexpr auto Lives = ClientContext::Lifetime::Context;
+        engine::Handle<LPClientImpl> instance;
+        bool wasConnected = false;
+    };
 };

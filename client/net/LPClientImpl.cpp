@@ -19,5 +19,5 @@ AuthFailStrategy LPClientImpl::OnLogInFail(const engine::HttpRequest& response) 
 void LPClientImpl::OnReceived(const std::string& notificationName,
                               const engine::HttpRequest& response) {
     JsonClient::OnReceived(notificationName, response);
-    LPClient::_wasConnected = true;
+    ClientContext::Get<LPClient::State>().wasConnected = true;
 }

@@ -13,5 +13,4 @@ public:
     static Dummy& Instance();
 
 private:
-    static inline engine::Handle<Dummy> _instance;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/context/ClientContext.h"
 #include "client/data/DataBase.h"
 #include "client/net/LPClient.h"
 #include "client/scenes/LoadingScene.h"
@@ -25,7 +26,7 @@ void GameLoadingScreen::Build(engine::Scene& scene) {
 
 engine::Routine GameLoadingScreen::Show() {
     engine::SceneManager::Load(SceneName, engine::LoadSceneMode::Additive);
-    while (!_instance)
+    while (!ClientContext::Instance<GameLoadingScreen>())
         co_await engine::NextFrame();
 }
 
@@ -34,13 +35,14 @@ void GameLoadingScreen::Start() {
 }
 
 void GameLoadingScreen::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    if (ClientContext::Instance<GameLoadingScreen>() == this)
+        ClientContext::Instance<GameLoadingScreen>() = nullptr;
 }
 
 engine::Routine GameLoadingScreen::Run() {
-    LoadingScene::Progress = 0;
+    LoadingScene::Progress() = 0;
     co_await LoadingScene::Show(false);
-    _instance = this;
+    ClientContext::Instance<GameLoadingScreen>() = this;
     const auto joined = LPClient::SendPacketAndWait<NotificationJoinedGame>(RequestJoinGame{});
     co_await *joined;
     if (!joined->Packet) {

@@ -25,6 +25,4 @@ protected:
 
 private:
     engine::Routine Run();
-
-    static inline engine::Handle<GameLoadingScreen> _instance;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "client/context/ClientContext.h"
 #include "client/ui/Localized.h"
 #include "client/ui/UiLayout.h"
 #include "engine/core/Node.h"
@@ -104,19 +105,20 @@ void LoadingScene::SetParts(const Parts& parts) {
 }
 
 engine::Routine LoadingScene::Show(bool skipFade) {
-    if (++_showing != 1) co_return;
-    Progress.reset();
+    if (++ClientContext::Get<Users>().showing != 1) co_return;
+    Progress().reset();
     engine::SceneManager::Load(SceneName, engine::LoadSceneMode::Additive);
-    while (!_instance)
+    while (!ClientContext::Instance<LoadingScene>())
         co_await engine::NextFrame();
     if (skipFade)
-        _instance->StartRoutine(_instance->FadeIn());
+        ClientContext::Instance<LoadingScene>()->StartRoutine(
+            ClientContext::Instance<LoadingScene>()->FadeIn());
     else
-        co_await _instance->FadeIn();
+        co_await ClientContext::Instance<LoadingScene>()->FadeIn();
 }
 
 void LoadingScene::Hide() {
-    --_showing;
+    --ClientContext::Get<Users>().showing;
 }
 
 float LoadingScene::FillAmount() const {
@@ -124,27 +126,28 @@ float LoadingScene::FillAmount() const {
 }
 
 void LoadingScene::Start() {
-    _instance = this;
+    ClientContext::Instance<LoadingScene>() = this;
     _canvasGroup->SetAlpha(0);
 }
 
 void LoadingScene::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    if (ClientContext::Instance<LoadingScene>() == this)
+        ClientContext::Instance<LoadingScene>() = nullptr;
 }
 
 void LoadingScene::Update() {
-    if (_showing <= 0 && !_fadingOut) {
+    if (ClientContext::Get<Users>().showing <= 0 && !_fadingOut) {
         _fadingOut = true;
         StopAllRoutines();
         StartRoutine(FadeOut());
     }
-    if (_shownKey != MessageKey) {
-        _shownKey = MessageKey;
-        _label->SetKey(MessageKey);
+    if (_shownKey != MessageKey()) {
+        _shownKey = MessageKey();
+        _label->SetKey(MessageKey());
     }
-    _progressBg->SetActive(Progress.has_value());
-    if (Progress) {
-        _progressFill->SetFillAmount(SmoothDamp(_progressFill->FillAmount(), *Progress,
+    _progressBg->SetActive(Progress().has_value());
+    if (Progress()) {
+        _progressFill->SetFillAmount(SmoothDamp(_progressFill->FillAmount(), *Progress(),
                                                 _progressVelocity, ProgressSmoothTime,
                                                 engine::Time::DeltaTime()));
     } else {

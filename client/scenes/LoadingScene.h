@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "client/context/ClientContext.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -28,9 +29,9 @@ public:
     static constexpr float ProgressSmoothTime = 0.25f;
 
     // Share of the bar to show, 0 to 1; none hides the bar.
-    static inline std::optional<float> Progress;
+    static std::optional<float>& Progress() { return ClientContext::Get<Wanted>().progress; }
     // Localisation key of the label.
-    static inline std::string MessageKey = "Loading";
+    static std::string& MessageKey() { return ClientContext::Get<Wanted>().messageKey; }
 
     static void Build(engine::Scene& scene);
 
@@ -38,12 +39,13 @@ public:
     // shown (or at once for a later user; with skipFade, as soon as the fade has begun).
     static engine::Routine Show(bool skipFade);
     static void Hide();
-    static void ResetCounter() { _showing = 0; }
-    static int Showing() { return _showing; }
-    static LoadingScene* Instance() { return _instance.Get(); }
+    static int Showing() { return ClientContext::Get<Users>().showing; }
+    static LoadingScene* Instance() { return ClientContext::Instance<LoadingScene>().Get(); }
     // The screen is there but not fully shown: fading in or out.
     static bool Fading() {
-        return _instance && _instance->_canvasGroup && _instance->_canvasGroup->Alpha() < 1;
+        return ClientContext::Instance<LoadingScene>() &&
+               ClientContext::Instance<LoadingScene>()->_canvasGroup &&
+               ClientContext::Instance<LoadingScene>()->_canvasGroup->Alpha() < 1;
     }
 
     // Scene settings.
@@ -67,8 +69,16 @@ private:
     engine::Routine FadeIn();
     engine::Routine FadeOut();
 
-    static inline int _showing = 0;
-    static inline engine::Handle<LoadingScene> _instance;
+    struct Wanted {
+        static constexpr auto Lives = ClientContext::Lifetime::Context;
+        std::optional<float> progress;
+        std::string messageKey = "Loading";
+    };
+    // How many wait under the screen; a clean restart unloads the screen and starts again at 0.
+    struct Users {
+        static constexpr auto Lives = ClientContext::Lifetime::Session;
+        int showing = 0;
+    };
 
     engine::Handle<Localized> _label;
     engine::Handle<engine::CanvasGroup> _canvasGroup;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "client/context/ClientContext.h"
 #include "client/data/DataBase.h"
 #include "client/data/UdbMonitor.h"
 #include "client/net/ClientConfigurator.h"
@@ -58,15 +59,15 @@ void MainScene::Show(bool cleanStart) {
         engine::SceneManager::Load(SceneName, engine::LoadSceneMode::Additive);
         return;
     }
-    DataBase::SetUdb(nullptr);
-    LoadingScene::ResetCounter();
+    // The user's data, the battle states and the loading screen's users go with the session.
+    ClientContext::Current().Restart();
     engine::SceneManager::Load(SceneName, engine::LoadSceneMode::Single);
 }
 
 engine::Routine MainScene::ShowAndWait() {
-    _initialized = false;
+    ClientContext::Get<Starts>().initialized = false;
     engine::SceneManager::Load(SceneName, engine::LoadSceneMode::Additive);
-    while (!_initialized)
+    while (!ClientContext::Get<Starts>().initialized)
         co_await engine::NextFrame();
 }
 
@@ -76,7 +77,7 @@ void MainScene::Start() {
 }
 
 void MainScene::OnEnable() {
-    _gameChanged = UdbMonitor::GameChanged.Subscribe([this] { OnUDBGameChange(); });
+    _gameChanged = UdbMonitor::GameChanged().Subscribe([this] { OnUDBGameChange(); });
 }
 
 void MainScene::OnDisable() {
@@ -84,17 +85,17 @@ void MainScene::OnDisable() {
 }
 
 engine::Routine MainScene::Run() {
-    if (_appStart) {
+    if (ClientContext::Get<Starts>().appStart) {
         engine::Node& cameraNode = _camera->GetNode();
         cameraNode.SetActive(true);
         engine::SceneManager::MakePersistent(cameraNode);
     } else {
-        LoadingScene::MessageKey = "Loading";
+        LoadingScene::MessageKey() = "Loading";
     }
-    co_await LoadingScene::Show(_appStart);
-    _initialized = true;
+    co_await LoadingScene::Show(ClientContext::Get<Starts>().appStart);
+    ClientContext::Get<Starts>().initialized = true;
     co_await engine::NextFrame();
-    if (!_appStart) {
+    if (!ClientContext::Get<Starts>().appStart) {
         std::vector<const engine::Scene*> others;
         for (size_t i = 0; i < engine::SceneManager::SceneCount(); ++i) {
             const engine::Scene* scene = engine::SceneManager::GetSceneAt(i);
@@ -106,17 +107,17 @@ engine::Routine MainScene::Run() {
         ContinueWhenInitialized();
         co_return;
     }
-    _appStart = false;
+    ClientContext::Get<Starts>().appStart = false;
     co_await PreloaderScene::Show(0.5f);
     Services::Purchases()->Initialize();
     Services::Ad()->Initialize(false, true, false);
-    LoadingScene::Progress = 0.6f;
+    LoadingScene::Progress() = 0.6f;
     ClientConfigurator::Instance().SetCloudSave(Services::CloudSave());
     Services::CloudSave()->Init();
-    LoadingScene::Progress = 0.75f;
+    LoadingScene::Progress() = 0.75f;
     PlatformSignIn::Authenticate([self = engine::Handle<MainScene>(this)](bool success) {
         if (!self) return;
-        LoadingScene::Progress = 1;
+        LoadingScene::Progress() = 1;
         if (!success) {
             engine::Log::Warning("User was not logged in.");
             self->ContinueWhenInitialized();
@@ -137,8 +138,8 @@ void MainScene::ContinueWhenInitialized() {
 }
 
 engine::Routine MainScene::ConnectAndLogIn() {
-    LoadingScene::MessageKey = "Connecting";
-    LoadingScene::Progress.reset();
+    LoadingScene::MessageKey() = "Connecting";
+    LoadingScene::Progress().reset();
     LPClient::Connect(ClientConfigurator::Instance());
     const auto version = LPClient::SendPacketAndWait<NotificationVersion>(
         RequestVersion{ClientConfigurator::ProtocolVersion, DataBase::Ldb().Hash});
@@ -178,21 +179,21 @@ engine::Routine MainScene::RequestUserDataBase() {
 }
 
 engine::Routine MainScene::LoadLobby() {
-    LoadingScene::MessageKey = "Loading";
-    LoadingScene::Progress = 0;
+    LoadingScene::MessageKey() = "Loading";
+    LoadingScene::Progress() = 0;
     const engine::SceneOperation load =
         engine::SceneManager::Load(LobbySceneName, engine::LoadSceneMode::Additive);
     while (!load.IsDone()) {
-        LoadingScene::Progress = load.Progress();
+        LoadingScene::Progress() = load.Progress();
         co_await engine::NextFrame();
     }
-    LoadingScene::Progress = 1;
+    LoadingScene::Progress() = 1;
 }
 
 engine::Routine MainScene::LoadTutorial() {
     Services::Analytics()->SendTutorialEvent(TutorialLoadingPhase);
     co_await engine::NextFrame();
-    LoadingScene::MessageKey = "Starting_Tutorial";
+    LoadingScene::MessageKey() = "Starting_Tutorial";
     LPClient::SendPacket(RequestFindGame{GameType::Tutorial});
 }
 
@@ -204,7 +205,8 @@ void MainScene::OnUDBGameChange() {
 
 engine::Routine MainScene::Hide(bool loadGame) {
     if (loadGame) {
-        if (LoadingScene::MessageKey != "Starting_Tutorial") LoadingScene::MessageKey = "Loading";
+        if (LoadingScene::MessageKey() != "Starting_Tutorial")
+            LoadingScene::MessageKey() = "Loading";
         co_await GameLoadingScreen::Show();
     }
     LoadingScene::Hide();

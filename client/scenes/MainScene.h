@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/context/ClientContext.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -25,8 +26,6 @@ public:
     static void Show(bool cleanStart);
     // Loads the main scene over what is shown; ends once its loading screen is up.
     static engine::Routine ShowAndWait();
-    // The next start of the main scene is the first of the process: a new engine runs.
-    static void MarkAppStart() { _appStart = true; }
 
     void SetCamera(engine::Camera* camera) { _camera = camera; }
 
@@ -45,8 +44,13 @@ private:
     void OnUDBGameChange();
     engine::Routine Hide(bool loadGame);
 
-    static inline bool _appStart = true;
-    static inline bool _initialized = false;
+    struct Starts {
+        static constexpr auto Lives = ClientContext::Lifetime::Context;
+        // The next start is the first of this run of the game.
+        bool appStart = true;
+        // The main scene's loading screen is up.
+        bool initialized = false;
+    };
 
     engine::Handle<engine::Camera> _camera;
     engine::Subscription _gameChanged;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "client/context/ClientContext.h"
 #include "client/scenes/Dummy.h"
 #include "client/ui/ButtonWithValue.h"
 #include "client/ui/DialogTemplates.h"
@@ -39,25 +40,26 @@ void MessageScreen::Build(engine::Scene& scene) {
 engine::Routine MessageScreen::Show(std::string titleKey, std::string textKey,
                                     Locale::Parameters parameters, bool closeButton,
                                     Callback onButtonClick, std::vector<std::string> buttons) {
-    TitleKey = std::move(titleKey);
-    TextKey = std::move(textKey);
-    Parameters = std::move(parameters);
-    CloseButton = closeButton;
-    OnButtonClick = std::move(onButtonClick);
-    Buttons = std::move(buttons);
-    if (!_showing) {
-        _showing = true;
+    Message().TitleKey = std::move(titleKey);
+    Message().TextKey = std::move(textKey);
+    Message().Parameters = std::move(parameters);
+    Message().CloseButton = closeButton;
+    Message().OnButtonClick = std::move(onButtonClick);
+    Message().Buttons = std::move(buttons);
+    if (!Message().showing) {
+        Message().showing = true;
         const engine::SceneOperation load =
             engine::SceneManager::Load(SceneName, engine::LoadSceneMode::Additive);
         co_await load;
         // Not registered (logged), or replaced by a scene loaded alone at once.
         if (!load.GetScene()) {
-            _showing = false;
+            Message().showing = false;
             co_return;
         }
     }
-    co_await engine::WaitUntil([] { return _instance || !_showing; });
-    if (_instance) _instance->Setup();
+    co_await engine::WaitUntil(
+        [] { return ClientContext::Instance<MessageScreen>() || !Message().showing; });
+    if (ClientContext::Instance<MessageScreen>()) ClientContext::Instance<MessageScreen>()->Setup();
 }
 
 void MessageScreen::Auto(engine::Routine show) {
@@ -65,7 +67,9 @@ void MessageScreen::Auto(engine::Routine show) {
 }
 
 void MessageScreen::Hide() {
-    if (_instance && _instance->_messageView) _instance->_messageView->OnCloseClick();
+    if (ClientContext::Instance<MessageScreen>() &&
+        ClientContext::Instance<MessageScreen>()->_messageView)
+        ClientContext::Instance<MessageScreen>()->_messageView->OnCloseClick();
 }
 
 void MessageScreen::SetParts(const Parts& parts) {
@@ -76,7 +80,7 @@ void MessageScreen::SetParts(const Parts& parts) {
 }
 
 void MessageScreen::Start() {
-    _instance = this;
+    ClientContext::Instance<MessageScreen>() = this;
     if (_messageView) {
         _buttonClicked = _messageView->ButtonClicked.Subscribe(
             [this](MessageView::EventArgs& args) { OnViewButtonClicked(args); });
@@ -88,27 +92,29 @@ void MessageScreen::Start() {
 }
 
 void MessageScreen::Update() {
-    if (TitleKey != _titleKey || TextKey != _textKey || Parameters != _parameters ||
-        CloseButton != _closeButton || Buttons != _buttons) {
+    if (Message().TitleKey != _titleKey || Message().TextKey != _textKey ||
+        Message().Parameters != _parameters || Message().CloseButton != _closeButton ||
+        Message().Buttons != _buttons) {
         Setup();
     }
 }
 
 void MessageScreen::OnDestroy() {
     // Also a screen gone before it started: its scene was replaced as it loaded.
-    if (!_instance || _instance == this) {
-        _instance = nullptr;
-        _showing = false;
+    if (!ClientContext::Instance<MessageScreen>() ||
+        ClientContext::Instance<MessageScreen>() == this) {
+        ClientContext::Instance<MessageScreen>() = nullptr;
+        Message().showing = false;
     }
     _buttonClicked.Reset();
 }
 
 void MessageScreen::Setup() {
-    _titleKey = TitleKey;
-    _textKey = TextKey;
-    _parameters = Parameters;
-    _closeButton = CloseButton;
-    _buttons = Buttons;
+    _titleKey = Message().TitleKey;
+    _textKey = Message().TextKey;
+    _parameters = Message().Parameters;
+    _closeButton = Message().CloseButton;
+    _buttons = Message().Buttons;
     if (!_messageView || !_textTemplate || !_buttonTemplate) return;
     if (!_textContent) _textContent = &_textTemplate->Instantiate(&GetNode());
     if (auto* text = _textContent->GetComponentInChildren<Localized>(true))
@@ -124,8 +130,8 @@ void MessageScreen::Setup() {
 }
 
 void MessageScreen::OnViewButtonClicked(MessageView::EventArgs& args) {
-    // The callback may ask for another message, which replaces OnButtonClick.
-    const Callback callback = OnButtonClick;
+    // The callback may ask for another message, which replaces Message().OnButtonClick.
+    const Callback callback = Message().OnButtonClick;
     if (callback) callback(args);
     if (!args.PreventClose && GetScene()) engine::SceneManager::Unload(*GetScene());
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "client/context/ClientContext.h"
 #include "client/ui/Locale.h"
 #include "client/ui/Localized.h"
 #include "client/ui/MessageView.h"
@@ -19,22 +20,29 @@ class Scene;
 }
 
 // The full-screen modal message, in a scene of its own loaded over whatever is shown. What it
-// shows is kept in statics, so a message can be asked for from anywhere, even while scenes
-// change: the screen picks it up once it exists, and a later message replaces the one shown.
+// shows is kept in the client context, so a message can be asked for from anywhere, even while
+// scenes change: the screen picks it up once it exists, and a later message replaces the one
+// shown.
 class MessageScreen final : public engine::Component {
 public:
     static constexpr const char* SceneName = "Message";
     using Callback = std::function<void(MessageView::EventArgs&)>;
 
     // The message wanted.
-    static inline std::string TitleKey;
-    static inline std::string TextKey;
-    static inline Locale::Parameters Parameters;
-    static inline bool CloseButton = false;
-    // The buttons' labels, shown as written.
-    static inline std::vector<std::string> Buttons;
-    // Told of any press, the close button's too; none closes the message and nothing else.
-    static inline Callback OnButtonClick;
+    struct Wanted {
+        static constexpr auto Lives = ClientContext::Lifetime::Context;
+        std::string TitleKey;
+        std::string TextKey;
+        Locale::Parameters Parameters;
+        bool CloseButton = false;
+        // The buttons' labels, shown as written.
+        std::vector<std::string> Buttons;
+        // Told of any press, the close button's too; none closes the message and nothing else.
+        Callback OnButtonClick;
+        // The message scene is loaded or being loaded.
+        bool showing = false;
+    };
+    static Wanted& Message() { return ClientContext::Get<Wanted>(); }
 
     // Adds the message scene to the scene manager.
     static void Register();
@@ -51,7 +59,7 @@ public:
     static void Hide();
 
     // The screen while the message scene is loaded.
-    static MessageScreen* Instance() { return _instance.Get(); }
+    static MessageScreen* Instance() { return ClientContext::Instance<MessageScreen>().Get(); }
 
     // Scene settings: the message box, the canvas, and the templates of the text (Localized
     // in its children) and of a button (ButtonWithValue).
@@ -74,9 +82,6 @@ protected:
 
 private:
     void OnViewButtonClicked(MessageView::EventArgs& args);
-
-    static inline bool _showing = false;
-    static inline engine::Handle<MessageScreen> _instance;
 
     engine::Handle<MessageView> _messageView;
     engine::Handle<engine::Canvas> _canvas;

@@ -12,14 +12,14 @@ void PreloaderScene::Build(engine::Scene& scene) {
 }
 
 engine::Routine PreloaderScene::Show(float progressScale) {
-    LoadingScene::Progress = 0;
+    LoadingScene::Progress() = 0;
     const engine::SceneOperation load =
         engine::SceneManager::Load(SceneName, engine::LoadSceneMode::Additive);
     while (!load.IsDone()) {
-        LoadingScene::Progress = load.Progress() * progressScale;
+        LoadingScene::Progress() = load.Progress() * progressScale;
         co_await engine::NextFrame();
     }
-    LoadingScene::Progress = progressScale;
+    LoadingScene::Progress() = progressScale;
 }
 
 void PreloaderScene::Start() {

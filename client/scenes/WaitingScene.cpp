@@ -106,7 +106,7 @@ void WaitingScene::Build(engine::Scene& scene) {
 }
 
 void WaitingScene::Show(int estimateValue) {
-    _estimateValue = static_cast<float>(estimateValue);
+    ClientContext::Get<Estimate>().seconds = static_cast<float>(estimateValue);
     engine::SceneManager::Load(SceneName, engine::LoadSceneMode::Single);
 }
 
@@ -128,20 +128,21 @@ void WaitingScene::OnCancelButtonClick() {
 void WaitingScene::OnEnable() {
     // Before the handler, which stops it at once when the game is already known.
     _playMusic = StartRoutine(PlayMusic());
-    _gameChanged = UdbMonitor::GameChanged.Subscribe([this] { OnGameChanged(); });
+    _gameChanged = UdbMonitor::GameChanged().Subscribe([this] { OnGameChanged(); });
     OnGameChanged();
 }
 
 void WaitingScene::Update() {
-    const bool counting = _estimateValue > 0;
+    const bool counting = ClientContext::Get<Estimate>().seconds > 0;
     if (counting && _esimateText) {
-        const auto seconds = static_cast<std::int64_t>(std::ceil(_estimateValue)) + 1;
+        const auto seconds =
+            static_cast<std::int64_t>(std::ceil(ClientContext::Get<Estimate>().seconds)) + 1;
         _esimateText->SetParameters(
             {Locale::Format("{0:D2}:{1:D2}", {seconds / 60, seconds % 60})});
     }
     if (_estimatePanel) _estimatePanel->SetActive(counting);
     if (_cancelButton) _cancelButton->GetNode().SetActive(counting);
-    _estimateValue -= engine::Time::UnscaledDeltaTime();
+    ClientContext::Get<Estimate>().seconds -= engine::Time::UnscaledDeltaTime();
 }
 
 void WaitingScene::OnDisable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/context/ClientContext.h"
 #include "client/ui/Localized.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
@@ -47,7 +48,11 @@ private:
     engine::Routine PlayMusic();
     engine::Routine EnterBattle();
 
-    static inline float _estimateValue = 0;
+    // The server's estimate of the wait, counted down while the scene shows.
+    struct Estimate {
+        static constexpr auto Lives = ClientContext::Lifetime::Context;
+        float seconds = 0;
+    };
 
     engine::Handle<Localized> _esimateText;
     engine::Handle<engine::Node> _estimatePanel;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/context/ClientContext.h"
 #include "client/services/ads/AppodealAd.h"
 #include "client/services/analytics/DevtodevAnalytics.h"
 #include "client/services/analytics/FacebookAnalytics.h"
@@ -58,6 +59,7 @@ std::string ReceiptKey() {
 }  // namespace
 
 struct Services::Registry {
+    static constexpr auto Lives = ClientContext::Lifetime::Context;
     std::shared_ptr<IAnalytics> analytics =
         std::make_shared<MultiAnalytics>(std::vector<std::shared_ptr<IAnalytics>>{
             std::make_shared<DevtodevAnalytics>(AnalyticsAppId, AnalyticsAppSecret),
@@ -69,8 +71,7 @@ struct Services::Registry {
 };
 
 const Services::Registry& Services::Get() {
-    static const Registry registry;
-    return registry;
+    return ClientContext::Get<Registry>();
 }
 
 const std::shared_ptr<IAnalytics>& Services::Analytics() {

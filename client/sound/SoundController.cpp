@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "client/context/ClientContext.h"
 #include "client/sound/RandomClip.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
@@ -41,19 +42,21 @@ SoundController& SoundController::Create(std::vector<Sound> sounds,
 }
 
 SoundController& SoundController::Instance() {
-    if (!_instance) throw std::logic_error("no sound controller has been created");
-    return *_instance;
+    if (!ClientContext::Instance<SoundController>())
+        throw std::logic_error("no sound controller has been created");
+    return *ClientContext::Instance<SoundController>();
 }
 
 void SoundController::Awake() {
-    _instance = this;
+    ClientContext::Instance<SoundController>() = this;
     engine::SceneManager::MakePersistent(GetNode());
     SetMusicOn(MusicOn());
     SetSoundOn(SoundOn());
 }
 
 void SoundController::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    if (ClientContext::Instance<SoundController>() == this)
+        ClientContext::Instance<SoundController>() = nullptr;
 }
 
 bool SoundController::MusicOn() const {

@@ -44,7 +44,6 @@ private:
     engine::AudioSource& FreeSource();
     engine::Routine PlayAfter(engine::Handle<engine::AudioSource> source, float delay);
 
-    static inline SoundController* _instance = nullptr;
     std::vector<Sound> _sounds;
     std::shared_ptr<engine::AudioMixer> _audioMixer;
     std::shared_ptr<engine::AudioMixerGroup> _soundsGroup;

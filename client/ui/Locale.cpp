@@ -77,7 +77,7 @@ const LocaleTexts& Locale::Translation(Locales locale) {
 const std::string* Locale::Find(std::string_view key) {
     static constexpr auto keys = LocaleTexts::Keys();
     for (const LocaleTexts::Key& entry : keys) {
-        if (entry.name == key) return &(Translation(_current).*entry.text);
+        if (entry.name == key) return &(Translation(Current()).*entry.text);
     }
     return nullptr;
 }

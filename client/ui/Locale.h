@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "client/context/ClientContext.h"
 #include "client/ui/LocaleTexts.h"
 
 // Every text the player reads, in English, Russian or Thai, whichever is current: one
@@ -19,8 +20,8 @@ public:
     using Parameter = std::variant<std::int64_t, std::string>;
     using Parameters = std::vector<Parameter>;
 
-    static Locales Current() { return _current; }
-    static void SetCurrent(Locales locale) { _current = locale; }
+    static Locales Current() { return ClientContext::Get<Chosen>().locale; }
+    static void SetCurrent(Locales locale) { ClientContext::Get<Chosen>().locale = locale; }
     // The value's name, which is also how the choice is stored: "English", "Russian", "Thai".
     static std::string_view ValueName(Locales locale);
     // The locale with exactly that value name, if any.
@@ -33,13 +34,16 @@ public:
     static std::string Format(std::string_view text, const Parameters& parameters);
     static std::string TextOf(const Parameter& parameter);
 
-#define LOCALE_ACCESSOR(key)              \
-    static const std::string& key() {     \
-        return Translation(_current).key; \
+#define LOCALE_ACCESSOR(key)               \
+    static const std::string& key() {      \
+        return Translation(Current()).key; \
     }
     LOCALE_KEYS(LOCALE_ACCESSOR)
 #undef LOCALE_ACCESSOR
 
 private:
-    static inline Locales _current = Locales::English;
+    struct Chosen {
+        static constexpr auto Lives = ClientContext::Lifetime::Context;
+        Locales locale = Locales::English;
+    };
 };

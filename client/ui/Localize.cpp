@@ -42,7 +42,7 @@ void Localize::ProcessLocale() {
 
 void Localize::OnEnable() {
     ProcessLocale();
-    _localeChanged = LocaleChanged.Subscribe([this] { ProcessLocale(); });
+    _localeChanged = LocaleChanged().Subscribe([this] { ProcessLocale(); });
 }
 
 void Localize::Start() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "client/context/ClientContext.h"
 #include "client/ui/Locale.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -15,8 +16,8 @@
 // LocaleChanged fires, and lets best fit shrink the label to half its font size.
 class Localize : public engine::Component {
 public:
-    static inline engine::Event<> LocaleChanged;
-    static void FireLocaleChanged() { LocaleChanged.Invoke(); }
+    static engine::Event<>& LocaleChanged() { return ClientContext::Get<Events>().localeChanged; }
+    static void FireLocaleChanged() { LocaleChanged().Invoke(); }
 
     // The key.
     const std::string& Text() const { return _text; }
@@ -34,6 +35,10 @@ protected:
     void OnDisable() override;
 
 private:
+    struct Events {
+        static constexpr auto Lives = ClientContext::Lifetime::Context;
+        engine::Event<> localeChanged;
+    };
     engine::Text* Label();
     void ProcessLocale();
 

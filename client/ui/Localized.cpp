@@ -39,7 +39,7 @@ void Localized::Awake() {
 
 void Localized::OnEnable() {
     ProcessLocale();
-    _localeChanged = LocaleChanged.Subscribe([this] { ProcessLocale(); });
+    _localeChanged = LocaleChanged().Subscribe([this] { ProcessLocale(); });
 }
 
 void Localized::OnDisable() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "client/context/ClientContext.h"
 #include "client/ui/Locale.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -17,8 +18,8 @@
 class Localized : public engine::Component {
 public:
     // Raised when the language changes; every enabled label translates itself again.
-    static inline engine::Event<> LocaleChanged;
-    static void FireLocaleChanged() { LocaleChanged.Invoke(); }
+    static engine::Event<>& LocaleChanged() { return ClientContext::Get<Events>().localeChanged; }
+    static void FireLocaleChanged() { LocaleChanged().Invoke(); }
 
     // The key's text, formatted when there are parameters; a key that no accessor has is
     // returned as it is.
@@ -42,6 +43,10 @@ protected:
     void OnDisable() override;
 
 private:
+    struct Events {
+        static constexpr auto Lives = ClientContext::Lifetime::Context;
+        engine::Event<> localeChanged;
+    };
     engine::Handle<engine::Text> _text;
     std::optional<std::string> _key = std::string();
     std::vector<std::string> _params;

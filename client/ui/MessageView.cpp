@@ -29,13 +29,13 @@ void MessageView::Initialize(const std::string& titleKey, engine::Node& content,
         if (autoSorting) {
             _canvas->SetOverrideSorting(true);
             _canvas->SetSortingLayerName(std::string(C::SortingLayer_FrontUI));
-            _canvas->SetSortingOrder(_z);
+            _canvas->SetSortingOrder(NextZ());
         } else if (forceZ != UnusedZ) {
             _canvas->SetSortingOrder(forceZ);
         }
     }
     if ((autoSorting || forceZ != UnusedZ) && !_raisedZ) {
-        ++_z;
+        ++ClientContext::Get<Stack>().z;
         _raisedZ = true;
     }
 
@@ -106,5 +106,5 @@ void MessageView::Close() {
 void MessageView::LowerZ() {
     if (!_raisedZ) return;
     _raisedZ = false;
-    --_z;
+    --ClientContext::Get<Stack>().z;
 }

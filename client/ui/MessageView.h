@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client/context/ClientContext.h"
 #include "client/ui/Localized.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -42,7 +43,7 @@ public:
     void SetParts(const Parts& parts);
 
     // The sorting order the next sorted dialog takes.
-    static int NextZ() { return _z; }
+    static int NextZ() { return ClientContext::Get<Stack>().z; }
 
     // Puts the content into the dialog and a copy of each button template into its bar, and
     // shows the title and, when asked, the close button. With autoSorting the dialog draws
@@ -74,7 +75,11 @@ private:
     // Gives back the sorting order this dialog took, once.
     void LowerZ();
 
-    static inline int _z = 0;
+    // The sorting order the next sorted dialog takes.
+    struct Stack {
+        static constexpr auto Lives = ClientContext::Lifetime::Context;
+        int z = 0;
+    };
     engine::Handle<engine::Canvas> _canvas;
     engine::Handle<Localized> _titleText;
     engine::Handle<engine::RectTransform> _contentTransform;

@@ -19,10 +19,7 @@ class LoadingSceneTest : public DialogFixture {
 protected:
     LoadingSceneTest() {
         engine::SceneManager::Register(LoadingScene::SceneName, LoadingScene::Build);
-        LoadingScene::ResetCounter();
-        LoadingScene::MessageKey = "Loading";
     }
-    ~LoadingSceneTest() override { LoadingScene::ResetCounter(); }
 
     // Shows the screen as a user of it; true once the call has ended.
     std::shared_ptr<bool> Show(bool skipFade) {
@@ -72,7 +69,7 @@ TEST_F(LoadingSceneTest, TheBarFollowsTheProgressSmoothlyAndHidesWithoutOne) {
     Loop().RunFrame();
     EXPECT_FALSE(bar.ActiveSelf()) << "no progress shows no bar";
 
-    LoadingScene::Progress = 0.8f;
+    LoadingScene::Progress() = 0.8f;
     Loop().RunFrames(15);  // one smoothing time
     EXPECT_TRUE(bar.ActiveSelf());
     const float early = LoadingScene::Instance()->FillAmount();
@@ -81,7 +78,7 @@ TEST_F(LoadingSceneTest, TheBarFollowsTheProgressSmoothlyAndHidesWithoutOne) {
     Loop().RunFrames(120);
     EXPECT_NEAR(LoadingScene::Instance()->FillAmount(), 0.8f, 0.005f);
 
-    LoadingScene::Progress.reset();
+    LoadingScene::Progress().reset();
     Loop().RunFrame();
     EXPECT_FALSE(bar.ActiveSelf());
     EXPECT_EQ(LoadingScene::Instance()->FillAmount(), 0);
@@ -89,7 +86,7 @@ TEST_F(LoadingSceneTest, TheBarFollowsTheProgressSmoothlyAndHidesWithoutOne) {
 
 TEST_F(LoadingSceneTest, TheScreenWithItsBarPartlyFilled) {
     const auto shown = Show(false);
-    LoadingScene::Progress = 0.6f;
+    LoadingScene::Progress() = 0.6f;
     ASSERT_TRUE(Loop().RunUntil([&] { return *shown; }, 120));
     // The art is drawn on workers in real time.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);

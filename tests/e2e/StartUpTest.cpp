@@ -117,7 +117,7 @@ protected:
     }
 
     static bool MessageShows(const std::string& textKey) {
-        return MessageScreen::Instance() && MessageScreen::TextKey == textKey;
+        return MessageScreen::Instance() && MessageScreen::Message().TextKey == textKey;
     }
 
     static std::vector<std::string> Texts(const char* sceneName) {

@@ -24,7 +24,7 @@ void PagerPanelEventListener::Awake() {
 }
 
 void PagerPanelEventListener::OnEnable() {
-    _lootChanged = UdbMonitor::LootChanged.Subscribe([this] { RefreshTutorialHint(); });
+    _lootChanged = UdbMonitor::LootChanged().Subscribe([this] { RefreshTutorialHint(); });
     RefreshTutorialHint();
 }
 

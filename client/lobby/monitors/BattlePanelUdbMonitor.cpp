@@ -35,11 +35,11 @@ std::string BattlePanelUdbMonitor::DefaultName() {
 }
 
 void BattlePanelUdbMonitor::OnEnable() {
-    _avatarChanged = UdbMonitor::AvatarChanged.Subscribe([this] { OnAvatarChanged(); });
-    _nameChanged = UdbMonitor::NameChanged.Subscribe([this] { OnNameChanged(); });
-    _valuesChanged = UdbMonitor::ValuesChanged.Subscribe([this] { OnValuesChanged(); });
-    _gameChanged = UdbMonitor::GameChanged.Subscribe([this] { OnGameChanged(); });
-    _chestsChanged = UdbMonitor::ChestsChanged.Subscribe([this] { OnChestsChanged(); });
+    _avatarChanged = UdbMonitor::AvatarChanged().Subscribe([this] { OnAvatarChanged(); });
+    _nameChanged = UdbMonitor::NameChanged().Subscribe([this] { OnNameChanged(); });
+    _valuesChanged = UdbMonitor::ValuesChanged().Subscribe([this] { OnValuesChanged(); });
+    _gameChanged = UdbMonitor::GameChanged().Subscribe([this] { OnGameChanged(); });
+    _chestsChanged = UdbMonitor::ChestsChanged().Subscribe([this] { OnChestsChanged(); });
     OnAvatarChanged();
     OnNameChanged();
     OnValuesChanged();

@@ -14,7 +14,7 @@ void HeaderUdbMonitor::SetParts(const Parts& parts) {
 }
 
 void HeaderUdbMonitor::OnEnable() {
-    _valuesChanged = UdbMonitor::ValuesChanged.Subscribe([this] { OnValuesChanged(); });
+    _valuesChanged = UdbMonitor::ValuesChanged().Subscribe([this] { OnValuesChanged(); });
     OnValuesChanged();
 }
 

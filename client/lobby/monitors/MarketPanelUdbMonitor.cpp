@@ -6,8 +6,8 @@
 #include "engine/core/Node.h"
 
 void MarketPanelUdbMonitor::OnEnable() {
-    _lootChanged = UdbMonitor::LootChanged.Subscribe([this] { RebuildList(); });
-    _marketChanged = UdbMonitor::MarketChanged.Subscribe([this] { RebuildList(); });
+    _lootChanged = UdbMonitor::LootChanged().Subscribe([this] { RebuildList(); });
+    _marketChanged = UdbMonitor::MarketChanged().Subscribe([this] { RebuildList(); });
     RebuildList();
 }
 

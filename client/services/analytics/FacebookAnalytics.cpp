@@ -1,15 +1,12 @@
 #include "client/services/analytics/FacebookAnalytics.h"
 
+#include "client/context/ClientContext.h"
 #include "client/services/analytics/EventLog.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 
 FacebookAnalytics& FacebookAnalytics::Instance() {
-    if (!_instance) {
-        _instance =
-            &engine::SceneManager::AddPersistentRoot(ObjectName).AddComponent<FacebookAnalytics>();
-    }
-    return *_instance;
+    return ClientContext::Singleton<FacebookAnalytics>(ObjectName);
 }
 
 void FacebookAnalytics::OnApplicationPause(bool paused) {
@@ -18,9 +15,9 @@ void FacebookAnalytics::OnApplicationPause(bool paused) {
 
 void FacebookAnalytics::WakeSdk() {
     const EventLog sdk("social");
-    if (!_initialized) {
+    if (!ClientContext::Get<Initialized>().done) {
         // The desktop SDK is ready as soon as it is initialised.
-        _initialized = true;
+        ClientContext::Get<Initialized>().done = true;
         sdk.Write("Initialize");
     }
     sdk.Write("AppActivated");

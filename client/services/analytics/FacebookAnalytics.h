@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/context/ClientContext.h"
 #include "client/services/analytics/IAnalytics.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -38,7 +39,11 @@ private:
     // Initialises the SDK the first time, then reports the activation.
     static void WakeSdk();
 
-    static inline bool _initialized = false;
-    static inline engine::Handle<FacebookAnalytics> _instance;
+    // Whether the SDK was initialised in this client context.
+    struct Initialized {
+        static constexpr auto Lives = ClientContext::Lifetime::Context;
+        bool done = false;
+    };
+
     std::string _clientId;
 };

@@ -67,9 +67,9 @@ TEST_F(DataBaseTest, FameGivesLevelAndProgressFromTheFameSteps) {
 
 TEST_F(DataBaseTest, SettersScheduleOneEventPerKindAndFrame) {
     int values = 0, chests = 0, market = 0;
-    auto a = UdbMonitor::ValuesChanged.Subscribe([&] { ++values; });
-    auto b = UdbMonitor::ChestsChanged.Subscribe([&] { ++chests; });
-    auto c = UdbMonitor::MarketChanged.Subscribe([&] { ++market; });
+    auto a = UdbMonitor::ValuesChanged().Subscribe([&] { ++values; });
+    auto b = UdbMonitor::ChestsChanged().Subscribe([&] { ++chests; });
+    auto c = UdbMonitor::MarketChanged().Subscribe([&] { ++market; });
     Udb udb("player");
     udb.SetCoins(10);
     udb.SetEssence(5);

@@ -27,9 +27,9 @@ private:
 };
 
 TEST_F(UdbMonitorTest, DeliversOncePerKindAtTheEndOfTheFrameInFixedOrder) {
-    Listen(UdbMonitor::QuestsChanged, "Quests");
-    Listen(UdbMonitor::ValuesChanged, "Values");
-    Listen(UdbMonitor::GameChanged, "Game");
+    Listen(UdbMonitor::QuestsChanged(), "Quests");
+    Listen(UdbMonitor::ValuesChanged(), "Values");
+    Listen(UdbMonitor::GameChanged(), "Game");
     UdbMonitor::ScheduleEvent(Kind::Quests);
     UdbMonitor::ScheduleEvent(Kind::Values);
     UdbMonitor::ScheduleEvent(Kind::Values);
@@ -43,8 +43,8 @@ TEST_F(UdbMonitorTest, DeliversOncePerKindAtTheEndOfTheFrameInFixedOrder) {
 }
 
 TEST_F(UdbMonitorTest, ChangesMadeByHandlersAreDeliveredInThisPassOrTheNext) {
-    Listen(UdbMonitor::GameChanged, "Game", [] { UdbMonitor::ScheduleEvent(Kind::Values); });
-    Listen(UdbMonitor::ValuesChanged, "Values", [this] {
+    Listen(UdbMonitor::GameChanged(), "Game", [] { UdbMonitor::ScheduleEvent(Kind::Values); });
+    Listen(UdbMonitor::ValuesChanged(), "Values", [this] {
         if (seen.size() == 2) UdbMonitor::ScheduleEvent(Kind::Game);
     });
     UdbMonitor::ScheduleEvent(Kind::Game);
@@ -59,7 +59,7 @@ TEST_F(UdbMonitorTest, ChangesMadeByHandlersAreDeliveredInThisPassOrTheNext) {
 TEST_F(UdbMonitorTest, PendingEventsAreClearedWithoutSubscribers) {
     UdbMonitor::ScheduleEvent(Kind::Chests);
     Loop().RunFrame();
-    Listen(UdbMonitor::ChestsChanged, "Chests");
+    Listen(UdbMonitor::ChestsChanged(), "Chests");
     Loop().RunFrame();
     EXPECT_TRUE(seen.empty());
 }

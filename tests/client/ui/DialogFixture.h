@@ -29,13 +29,14 @@
 #include "engine/ui/Text.h"
 #include "protocol/model/C.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/support/client/FreshClientContext.h"
 #include "tests/support/client/TestStorage.h"
 
 // The game's dialogs on a headless 720 × 1280 screen over the lobby's background, with the
 // game's art at its reference size, fresh settings, a silent sound controller, the main
 // camera, the game's sorting layers and a pointer. Pages asked for are recorded instead of
 // opened in a browser.
-class DialogFixture : public EngineFixture {
+class DialogFixture : protected FreshClientContext, public EngineFixture {
 protected:
     DialogFixture() {
         engine::AudioDevice::Close();

@@ -24,7 +24,7 @@ protected:
 
     TestStorage storage;
     int changes = 0;
-    engine::Subscription counter = Localized::LocaleChanged.Subscribe([this] { ++changes; });
+    engine::Subscription counter = Localized::LocaleChanged().Subscribe([this] { ++changes; });
 };
 
 }  // namespace

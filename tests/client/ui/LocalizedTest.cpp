@@ -92,11 +92,11 @@ TEST_F(LocalizedTest, ANonKeyIsShownAsWrittenAndNoKeyEmptiesTheLabel) {
 }
 
 TEST_F(LocalizedTest, ADestroyedLabelNoLongerListens) {
-    const size_t before = Localized::LocaleChanged.SubscriberCount();
+    const size_t before = Localized::LocaleChanged().SubscriberCount();
     Localized& label = AddLabel("Fight");
-    EXPECT_EQ(Localized::LocaleChanged.SubscriberCount(), before + 1);
+    EXPECT_EQ(Localized::LocaleChanged().SubscriberCount(), before + 1);
     engine::Node::Destroy(label.GetNode());
     Loop().RunFrame();
-    EXPECT_EQ(Localized::LocaleChanged.SubscriberCount(), before);
+    EXPECT_EQ(Localized::LocaleChanged().SubscriberCount(), before);
     LocaleChoice::Switch(Locales::Russian);
 }

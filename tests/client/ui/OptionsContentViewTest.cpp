@@ -49,6 +49,7 @@ TEST_F(OptionsContentViewTest, MusicAndSoundSwitchOffAndOnAndTheChoiceIsKept) {
 
     // A dialog opened later, as after a restart, reads the stored switches.
     storage.Restart();
+    SoundController::Create({}, GameAudioMixer::Create());
     engine::Node& again = Make(DialogTemplates::OptionsContent());
     again.GetComponent<OptionsContentView>()->Initialize();
     EXPECT_EQ(again.FindChild("Sound")

@@ -4,13 +4,15 @@
 #include "client/net/packets/ProcessorChecks.h"
 
 void NotificationTimeoutCountdownProcessor::Apply() {
-    if (_last)
-        IAppFlow::Current().ApplyTurnTimer(_last->PlayerId, _last->SecondsRemaining,
-                                           _last->TotalSeconds, _last->Panic);
+    const std::optional<NotificationTimeoutCountdown>& last =
+        ClientContext::Get<Last>().countdown;
+    if (last)
+        IAppFlow::Current().ApplyTurnTimer(last->PlayerId, last->SecondsRemaining,
+                                           last->TotalSeconds, last->Panic);
 }
 
 void NotificationTimeoutCountdownProcessor::Process(NotificationTimeoutCountdown packet) {
     if (!ProcessorChecks::Accepts(packet.Status, {NotificationStatus::Ok})) return;
-    _last = std::move(packet);
+    ClientContext::Get<Last>().countdown = std::move(packet);
     Apply();
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "client/context/ClientContext.h"
 #include "client/net/INotificationProcessor.h"
 #include "protocol/packets/game/NotificationTimeoutCountdown.h"
 
@@ -16,5 +17,9 @@ public:
     void Process(NotificationTimeoutCountdown packet) override;
 
 private:
-    static inline std::optional<NotificationTimeoutCountdown> _last;
+    // The last countdown of the running battle; a clean restart forgets it.
+    struct Last {
+        static constexpr auto Lives = ClientContext::Lifetime::Session;
+        std::optional<NotificationTimeoutCountdown> countdown;
+    };
 };
