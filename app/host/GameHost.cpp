@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "client/lobby/LobbyScene.h"
+#include "client/lobby/OpenChestScene.h"
 #include "client/net/ClientConfigurator.h"
 #include "client/scenes/GalleryScene.h"
 #include "client/scenes/GameLoadingScreen.h"
@@ -81,7 +82,8 @@ GameHost::GameHost(const Options& options)
       _runtime(MakeClock(options.virtualClock)),
       _renderer(
           options.headless ? engine::Renderer::Output::Headless : engine::Renderer::Output::Window,
-          options.size) {
+          options.size),
+      _appFlow(OpenChestScene::Show) {
     SDL_StopTextInput();
     engine::Screen::LoadSafeArea(_settings);
     engine::SortingLayers::Set({C::SortingLayers.begin(), C::SortingLayers.end()});
@@ -116,6 +118,7 @@ void GameHost::RegisterScenes() {
     engine::SceneManager::Register(GameLoadingScreen::SceneName, GameLoadingScreen::Build);
     engine::SceneManager::Register(WaitingScene::SceneName, WaitingScene::Build);
     MessageScreen::Register();
+    engine::SceneManager::Register(OpenChestScene::SceneName, OpenChestScene::Build);
     GalleryScene::Register();
 }
 

@@ -17,7 +17,9 @@
 #include "client/lobby/monitors/MarketPanelUdbMonitor.h"
 #include "client/lobby/ui/ChestPanel.h"
 #include "client/lobby/ui/ChestsPanel.h"
+#include "client/lobby/ui/AdQuestView.h"
 #include "client/lobby/ui/ProductView.h"
+#include "client/lobby/ui/WinStrikeQuestView.h"
 #include "client/lobby/ui/FameHeaderDisplay.h"
 #include "client/lobby/ui/FameMainDisplay.h"
 #include "client/lobby/ui/TextValueDisplay.h"
@@ -225,6 +227,76 @@ void BuildFame(Node& page, FameMainDisplay& display) {
     display.SetParts(parts);
 }
 
+// The win-strike quest left of the avatar, the advertisement quest right of it.
+void BuildQuests(Node& page) {
+    constexpr Vector2 QuestSize{226, 150};
+    constexpr int Markers = 6;
+    RectTransform& strike = Block(page, "Strike Quest", 0.885f, QuestSize, -240);
+    UiLayout::Art(strike, LobbyArt("QuestStrikePanel"));
+    Node& s = strike.GetNode();
+    WinStrikeQuestView::Parts parts;
+    parts.caption = &UiLayout::Translated(UiLayout::Place(s, "Caption", {0.5f, 1}, {200, 40}, {0, -30}),
+                                          "WinStrike", 24, Cream);
+    RectTransform& bar = UiLayout::Place(s, "Progress", {0.5f, 0.5f}, {196, 36}, {0, -6});
+    parts.progressBar = UiLayout::Art(bar, LobbyArt("StrikeBar")).Image();
+    parts.outline = UiLayout::Art(UiLayout::Fill(bar.GetNode(), "Outline", -4, -4, -4, -4),
+                                  LobbyArt("StrikeOutline"))
+                        .Image();
+    for (int i = 0; i < Markers; ++i) {
+        const Vector2 at{(static_cast<float>(i) - 2.5f) * 30, 0};
+        RectTransform& off = UiLayout::Centred(bar.GetNode(), "Off " + std::to_string(i), {26, 26}, at);
+        UiLayout::Art(off, LobbyArt("StrikeMarker_Off"));
+        RectTransform& on = UiLayout::Centred(off.GetNode(), "On", {26, 26});
+        UiLayout::Art(on, LobbyArt("StrikeMarker_On"));
+        parts.progressOff.emplace_back(&off.GetNode());
+        parts.progressOn.emplace_back(&on.GetNode());
+    }
+    RectTransform& countdown = UiLayout::Place(s, "Countdown", {0.5f, 0}, {200, 40}, {0, 34});
+    UiLayout::Art(UiLayout::Place(countdown.GetNode(), "Clock", {0, 0.5f}, {30, 30}, {30, 0}),
+                  Icon("ICON_Clock"));
+    parts.countdown = &countdown.GetNode();
+    parts.countdownText = &UiLayout::Translated(
+        UiLayout::Fill(countdown.GetNode(), "Text", 50, 0, 0, 0), "Countdown", 26, Cream);
+    RectTransform& reward = UiLayout::Place(s, "Get Reward", {0.5f, 0}, {190, 56}, {0, 34});
+    parts.getRewardPanel = &reward.GetNode();
+    parts.getRewardButton =
+        &UiLayout::ArtButton(reward, UiLayout::ThreeLooks("art/dialogs/ButtonSmall_Green"));
+    UiLayout::Translated(UiLayout::Fill(reward.GetNode(), "Caption", 8, 8, 4, 8), "GetReward", 22,
+                         Cream);
+    parts.rankColors = {engine::Color{0.62f, 0.66f, 0.72f}, engine::Color{0.36f, 0.62f, 1.0f},
+                        engine::Color{0.72f, 0.42f, 0.95f}, engine::Color{1.0f, 0.66f, 0.20f}};
+    parts.messageViewTemplate = &DialogTemplates::MessageView(DialogTemplates::Frame::Large);
+    parts.unitInfoContentTemplate = &DialogTemplates::UnitInfoContent();
+    parts.buttonTemplate = &DialogTemplates::BarButton();
+    s.AddComponent<WinStrikeQuestView>().SetParts(std::move(parts));
+
+    RectTransform& adQuest = Block(page, "Ad Quest", 0.885f, QuestSize, 240);
+    UiLayout::Art(adQuest, LobbyArt("QuestAdPanel"));
+    Node& a = adQuest.GetNode();
+    AdQuestView::Parts ad;
+    RectTransform& amount = UiLayout::Place(a, "Amount", {0.5f, 1}, {180, 56}, {0, -44});
+    UiLayout::Art(UiLayout::Place(amount.GetNode(), "Video", {0, 0.5f}, {44, 44}, {24, 0}),
+                  Icon("ICON_Video"));
+    RectTransform& drop = UiLayout::Place(amount.GetNode(), "Essence", {1, 0.5f}, {40, 40}, {-24, 0});
+    UiLayout::Art(drop, Icon("CUR_Essence"));
+    ad.essenceProjectile = &drop.GetNode();
+    ad.value = &UiLayout::Label(UiLayout::Fill(amount.GetNode(), "Value", 50, 50, 0, 0), 34, Cream);
+    RectTransform& adCountdown = UiLayout::Place(a, "Countdown", {0.5f, 0}, {200, 40}, {0, 34});
+    UiLayout::Art(UiLayout::Place(adCountdown.GetNode(), "Clock", {0, 0.5f}, {30, 30}, {30, 0}),
+                  Icon("ICON_Clock"));
+    ad.countdown = &adCountdown.GetNode();
+    ad.countdownText = &UiLayout::Translated(
+        UiLayout::Fill(adCountdown.GetNode(), "Text", 50, 0, 0, 0), "Countdown", 26, Cream);
+    RectTransform& watch = UiLayout::Place(a, "Watch", {0.5f, 0}, {190, 56}, {0, 34});
+    ad.getRewardPanel = &watch.GetNode();
+    ad.getRewardButton =
+        &UiLayout::ArtButton(watch, UiLayout::ThreeLooks("art/dialogs/ButtonSmall_Orange"));
+    UiLayout::Translated(UiLayout::Fill(watch.GetNode(), "Caption", 8, 8, 4, 8), "Claim", 22,
+                         Cream);
+    ad.essenceProjectileTemplate = &LobbyTemplates::EssenceProjectile();
+    a.AddComponent<AdQuestView>().SetParts(std::move(ad));
+}
+
 void BuildMainPage(Node& page) {
     auto& fameDisplay = page.AddComponent<FameMainDisplay>();
 
@@ -246,6 +318,7 @@ void BuildMainPage(Node& page) {
     accept.GetNode().SetActive(false);
 
     BuildFame(page, fameDisplay);
+    BuildQuests(page);
 
     constexpr int ChestSlots = 4;
     std::vector<engine::Handle<ChestPanel>> slots;

@@ -44,14 +44,6 @@ std::optional<UserToken> OwnedToken(const std::string& tokenId) {
     return std::nullopt;
 }
 
-// The token's name: its ability's name key, or for a token without one its id without the
-// camp prefix ("NRT_Spearman" is "Spearman"), which is no key and so shows as written.
-std::string NameKey(const LdbToken& token) {
-    if (token.Ability != Ability::None) return std::string(ValueNames::Of(token.Ability)) + "_name";
-    const size_t prefix = token.Id.find('_');
-    return prefix == std::string::npos ? token.Id : token.Id.substr(prefix + 1);
-}
-
 void SetPath(const engine::Handle<LootSprite>& sprite, std::string path) {
     if (sprite) sprite->SetResourcePath(std::move(path));
 }
@@ -73,6 +65,12 @@ void UnitInfoContentView::SetParts(Parts parts) {
 
 std::string UnitInfoContentView::AbilityIconPath(Ability ability) {
     return "art/icons/ABL_" + std::string(ValueNames::Of(ability));
+}
+
+std::string UnitInfoContentView::NameKey(const LdbToken& token) {
+    if (token.Ability != Ability::None) return std::string(ValueNames::Of(token.Ability)) + "_name";
+    const size_t prefix = token.Id.find('_');
+    return prefix == std::string::npos ? token.Id : token.Id.substr(prefix + 1);
 }
 
 void UnitInfoContentView::Initialize(const LdbToken& token) {

@@ -47,6 +47,9 @@ public:
 
     void Initialize(const LdbToken& token);
 
+    // The token's name: its ability's name key, or for a token without one its id without the
+    // camp prefix ("NRT_Spearman" is "Spearman"), which is no key and so shows as written.
+    static std::string NameKey(const LdbToken& token);
     // The picture of a token's ability.
     static std::string AbilityIconPath(Ability ability);
 

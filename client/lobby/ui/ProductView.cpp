@@ -226,9 +226,8 @@ void ProductView::Deliver(const std::string& receipt, const std::string& transac
         if (!token || !_parts.unitInfoContentTemplate) return;
         engine::Node& content = _parts.unitInfoContentTemplate->Instantiate();
         if (auto* info = content.GetComponent<UnitInfoContentView>()) info->Initialize(*token);
-        const std::string title =
-            _parts.caption && _parts.caption->Key() ? *_parts.caption->Key() : std::string();
-        Confirm(title, content, _product.Currency, true);
+        // Titled with the token's name: the caption of a shard offer holds no key of its own.
+        Confirm(UnitInfoContentView::NameKey(*token), content, _product.Currency, true);
         return;
     }
     if (!_parts.forceOpenContentTemplate) return;
