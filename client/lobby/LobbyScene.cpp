@@ -237,16 +237,16 @@ void BuildQuests(Node& page) {
     WinStrikeQuestView::Parts parts;
     parts.caption = &UiLayout::Translated(UiLayout::Place(s, "Caption", {0.5f, 1}, {200, 40}, {0, -30}),
                                           "WinStrike", 24, Cream);
-    RectTransform& bar = UiLayout::Place(s, "Progress", {0.5f, 0.5f}, {196, 36}, {0, -6});
+    RectTransform& bar = UiLayout::Place(s, "Progress", {0.5f, 0.5f}, {164, 30}, {-18, -6});
     parts.progressBar = UiLayout::Art(bar, LobbyArt("StrikeBar")).Image();
     parts.outline = UiLayout::Art(UiLayout::Fill(bar.GetNode(), "Outline", -4, -4, -4, -4),
                                   LobbyArt("StrikeOutline"))
                         .Image();
     for (int i = 0; i < Markers; ++i) {
-        const Vector2 at{(static_cast<float>(i) - 2.5f) * 30, 0};
-        RectTransform& off = UiLayout::Centred(bar.GetNode(), "Off " + std::to_string(i), {26, 26}, at);
+        const Vector2 at{(static_cast<float>(i) - 2.5f) * 25, 0};
+        RectTransform& off = UiLayout::Centred(bar.GetNode(), "Off " + std::to_string(i), {22, 22}, at);
         UiLayout::Art(off, LobbyArt("StrikeMarker_Off"));
-        RectTransform& on = UiLayout::Centred(off.GetNode(), "On", {26, 26});
+        RectTransform& on = UiLayout::Centred(off.GetNode(), "On", {22, 22});
         UiLayout::Art(on, LobbyArt("StrikeMarker_On"));
         parts.progressOff.emplace_back(&off.GetNode());
         parts.progressOn.emplace_back(&on.GetNode());
@@ -274,13 +274,13 @@ void BuildQuests(Node& page) {
     UiLayout::Art(adQuest, LobbyArt("QuestAdPanel"));
     Node& a = adQuest.GetNode();
     AdQuestView::Parts ad;
-    RectTransform& amount = UiLayout::Place(a, "Amount", {0.5f, 1}, {180, 56}, {0, -44});
-    UiLayout::Art(UiLayout::Place(amount.GetNode(), "Video", {0, 0.5f}, {44, 44}, {24, 0}),
-                  Icon("ICON_Video"));
-    RectTransform& drop = UiLayout::Place(amount.GetNode(), "Essence", {1, 0.5f}, {40, 40}, {-24, 0});
+    // The panel's art has the video's socket on its right.
+    RectTransform& amount = UiLayout::Place(a, "Amount", {0, 1}, {140, 56}, {82, -44});
+    RectTransform& drop = UiLayout::Place(amount.GetNode(), "Essence Drop", {0, 0.5f}, {40, 40}, {22, 0});
     UiLayout::Art(drop, Icon("CUR_Essence"));
     ad.essenceProjectile = &drop.GetNode();
-    ad.value = &UiLayout::Label(UiLayout::Fill(amount.GetNode(), "Value", 50, 50, 0, 0), 34, Cream);
+    ad.value = &UiLayout::Label(UiLayout::Fill(amount.GetNode(), "Value", 44, 0, 0, 0), 34, Cream,
+                                TextAnchor::MiddleLeft);
     RectTransform& adCountdown = UiLayout::Place(a, "Countdown", {0.5f, 0}, {200, 40}, {0, 34});
     UiLayout::Art(UiLayout::Place(adCountdown.GetNode(), "Clock", {0, 0.5f}, {30, 30}, {30, 0}),
                   Icon("ICON_Clock"));

@@ -85,7 +85,8 @@ void BuildChestSlot(Node& root) {
                   L::LobbyArt("ChestSlot_EmptyPlace"));
 
     LootSprite& chest = UiLayout::Art(UiLayout::Centred(root, "Chest", {128, 112}, {0, 22}), "");
-    RectTransform& badge = UiLayout::Place(root, "Fame", {0, 1}, {46, 46}, {24, -22});
+    // The fame badge goes with the chest.
+    RectTransform& badge = UiLayout::Place(chest.GetNode(), "Fame", {0, 1}, {46, 46}, {10, 6});
     UiLayout::Art(badge, L::LobbyArt("ChestSlot_FameBadge"));
     engine::Text& fame = UiLayout::Label(UiLayout::Fill(badge.GetNode(), "Level", 4, 4, 6, 8), 22, Gold);
 
@@ -100,7 +101,7 @@ void BuildChestSlot(Node& root) {
     Node& unlocking = bottomButton("Unlocking", "ChestSlotButton_Unlocking");
     Localized& counter = UiLayout::Translated(
         UiLayout::Place(unlocking, "Counter", {0.5f, 1}, {140, 30}, {0, 4}), "Countdown", 22, Cream);
-    UiLayout::Art(UiLayout::Place(unlocking, "Essence", {0, 0}, {28, 28}, {42, 16}),
+    UiLayout::Art(UiLayout::Place(unlocking, "Essence Icon", {0, 0}, {28, 28}, {42, 16}),
                   L::Icon("CUR_Essence"));
     engine::Text& price = UiLayout::Label(
         UiLayout::Place(unlocking, "Price", {0, 0}, {60, 28}, {88, 16}), 22, Violet,
@@ -108,7 +109,7 @@ void BuildChestSlot(Node& root) {
     Node& open = bottomButton("Open", "ChestSlotButton_Open");
     UiLayout::Translated(UiLayout::Fill(open, "Caption", 8, 8, 6, 8), "Open", 28, Cream);
 
-    RectTransform& hint = UiLayout::Centred(root, "Tutorial Hint", {56, 56}, {0, 130});
+    RectTransform& hint = UiLayout::Centred(root, "Open Hint", {56, 56}, {0, 130});
     UiLayout::Art(hint, L::Icon("ICON_HintArrow"));
     auto& bob = hint.GetNode().AddComponent<ShakeMe>();
     bob.SetDelta({0, 10, 0});
@@ -236,10 +237,10 @@ void BuildMarketGroup(Node& root) {
     auto& size = root.AddComponent<engine::LayoutElement>();
     size.SetPreferredHeight(214);
     engine::Image& background = *UiLayout::Art(rect, L::LobbyArt("MarketGroupBack")).Image();
-    RectTransform& header = UiLayout::Place(root, "Header", {0.5f, 1}, {420, 44}, {0, -6});
+    RectTransform& header = UiLayout::Place(root, "Group Header", {0.5f, 1}, {420, 44}, {0, -6});
     UiLayout::Art(header, L::LobbyArt("MarketGroupHeader"));
     LootSprite& icon = UiLayout::Art(UiLayout::Place(header.GetNode(), "Icon", {0, 0.5f}, {40, 40}, {34, 0}), "");
-    Localized& title = UiLayout::Translated(UiLayout::Fill(header.GetNode(), "Title", 60, 20, 2, 4),
+    Localized& title = UiLayout::Translated(UiLayout::Fill(header.GetNode(), "Group Title", 60, 20, 2, 4),
                                             std::nullopt, 26, Cream);
     RectTransform& products = UiLayout::Fill(root, "Products", 10, 10, 44, 4);
     Row(products.GetNode(), 8);
