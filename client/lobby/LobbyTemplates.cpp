@@ -196,10 +196,12 @@ void BuildProduct(Node& root) {
     LootSprite& picture = UiLayout::Art(UiLayout::Centred(root, "Picture", {92, 80}, {0, 22}), "");
     Localized& caption = UiLayout::Translated(
         UiLayout::Place(root, "Caption", {0.5f, 1}, {120, 30}, {0, -16}), std::nullopt, 18, Cream);
+    // The value's text is on its row, the currency's icon on the row's left.
     const auto value = [&](const char* name, const char* icon) -> engine::Text& {
         RectTransform& row = UiLayout::Place(root, name, {0.5f, 0}, {120, 28}, {0, 62});
-        if (icon) UiLayout::Art(UiLayout::Place(row.GetNode(), "Icon", {0, 0.5f}, {24, 24}, {22, 0}), L::Icon(icon));
-        return UiLayout::Label(UiLayout::Fill(row.GetNode(), "Text", icon ? 36 : 0, 0, 0, 0), 22, Cream);
+        engine::Text& text = UiLayout::Label(row, 22, Cream);
+        if (icon) UiLayout::Art(UiLayout::Place(row.GetNode(), "Icon", {0, 0.5f}, {24, 24}, {14, 0}), L::Icon(icon));
+        return text;
     };
     engine::Text& essence = value("Essence Value", "CUR_Essence");
     engine::Text& coins = value("Coins Value", "CUR_Coins");

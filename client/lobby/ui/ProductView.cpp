@@ -118,7 +118,8 @@ void ProductView::Initialize(const LdbProduct& product, MessageView* messageView
         _pictureLoaded = _parts.lootSprite->DataLoaded.Subscribe(
             [this](const LootSprite::LootDataPointer& data) {
                 _pictureLoaded.Reset();
-                if (data && _parts.caption) _parts.caption->SetKey(data->NameKey);
+                if (!data || !_parts.caption) return;
+                _parts.caption->SetKey(data->NameKey.empty() ? NameKeyOf(_product) : data->NameKey);
             });
         _parts.lootSprite->SetResourcePath(product.ProductId);
     }
@@ -131,6 +132,21 @@ void ProductView::Initialize(const LdbProduct& product, MessageView* messageView
     showValue(_parts.essenceValue, product.ValueCurrency == Currency::Essence);
     showValue(_parts.coinsValue, product.ValueCurrency == Currency::Coins);
     showValue(_parts.otherValue, product.ValueCurrency == Currency::NA && product.Value != 0);
+}
+
+std::string ProductView::NameKeyOf(const LdbProduct& product) {
+    if (!IsEmptyGuid(product.ShardId)) {
+        const LdbToken* token = DataBase::Ldb().FindToken(product.ShardId);
+        return token ? UnitInfoContentView::NameKey(*token) : product.ShardId;
+    }
+    if (!IsCurrencyPack(product)) {
+        Chest chest;
+        chest.ChestType = product.ChestType;
+        return chest.NameKey();
+    }
+    constexpr std::string_view Prefix = "PRD_";
+    return product.ProductId.starts_with(Prefix) ? product.ProductId.substr(Prefix.size())
+                                                 : product.ProductId;
 }
 
 void ProductView::OnClick() {
@@ -227,16 +243,14 @@ void ProductView::Deliver(const std::string& receipt, const std::string& transac
         engine::Node& content = _parts.unitInfoContentTemplate->Instantiate();
         if (auto* info = content.GetComponent<UnitInfoContentView>()) info->Initialize(*token);
         // Titled with the token's name: the caption of a shard offer holds no key of its own.
-        Confirm(UnitInfoContentView::NameKey(*token), content, _product.Currency, true);
+        Confirm(NameKeyOf(_product), content, _product.Currency, true);
         return;
     }
     if (!_parts.forceOpenContentTemplate) return;
     engine::Node& content = _parts.forceOpenContentTemplate->Instantiate();
-    Chest chest;
-    chest.ChestType = _product.ChestType;
     if (auto* open = content.GetComponent<ForceOpenChestContentView>())
         open->Initialize(_product.ChestType, nullptr, std::nullopt);
-    Confirm(chest.NameKey(), content, Currency::Essence, false);
+    Confirm(NameKeyOf(_product), content, Currency::Essence, false);
 }
 
 void ProductView::Confirm(const std::string& titleKey, engine::Node& content, Currency currency,
@@ -312,7 +326,8 @@ void ProductView::ShowValueIncomeAnimation(Currency currency, engine::Node& sour
                                                                     : EssenceValueTag);
     const engine::Template* projectile = coins ? coinProjectileTemplate : essenceProjectileTemplate;
     if (!counter || !projectile) return;
-    engine::Node& canvas = CanvasNodeOf(source);
+    // Under the counter's canvas: the source's may be a popup that closes as they fly.
+    engine::Node& canvas = CanvasNodeOf(*counter);
     const engine::Vector3 from = source.GetTransform().Position();
     const engine::Vector3 to = counter->GetTransform().Position();
     std::uniform_real_distribution<float> seconds(MinFlight, MaxFlight);

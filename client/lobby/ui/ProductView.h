@@ -57,13 +57,17 @@ public:
     void OnClick();
 
     const LdbProduct& Product() const { return _product; }
+    // The key of the product's name when its picture names nothing: a chest's name, a token's
+    // name for a shard offer, else the picture's name without its "PRD_" prefix ("Coins2").
+    static std::string NameKeyOf(const LdbProduct& product);
 
     // When the user has less of the currency than required, opens its shop and waits until
     // that dialog is gone; the caller reads the balance again.
     static engine::Routine CheckCurrency(int required, Currency currency,
                                          const engine::Template* messageViewTemplate,
                                          const engine::Template* popupShopTemplate);
-    // Ten coins or essence drops fly from the source to the header's counter of the currency.
+    // Ten coins or essence drops fly from the source to the header's counter of the currency,
+    // drawn on the counter's canvas.
     static void ShowValueIncomeAnimation(Currency currency, engine::Node& source,
                                          const engine::Template* coinProjectileTemplate,
                                          const engine::Template* essenceProjectileTemplate);
