@@ -170,6 +170,8 @@ engine::Routine OpenChestScene::Open() {
     if (_parts.canvas) {
         _parts.canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
         _parts.canvas->SetWorldCamera(engine::Camera::Main());
+        // The flights start from where the canvas now puts the chest and the shards.
+        _parts.canvas->UpdatePlacement();
     }
     if (_parts.grabButton) _parts.grabButton->GetNode().SetActive(false);
     if (_parts.coinsRewardObject) _parts.coinsRewardObject->SetActive(false);
