@@ -15,6 +15,7 @@ LobbySettings LobbyOf(const ServiceContext& context, const GameSettings& setting
     LobbySettings lobby;
     lobby.Seed = context.Settings.Seed;
     lobby.ReceiptKey = settings.ReceiptKey;
+    lobby.StartingChests = settings.StartingChests;
     return lobby;
 }
 
