@@ -17,6 +17,7 @@
 #include "client/scenes/MainScene.h"
 #include "client/scenes/MessageScreen.h"
 #include "client/scenes/PreloaderScene.h"
+#include "client/scenes/SoundGalleryScene.h"
 #include "client/scenes/WaitingScene.h"
 #include "client/services/analytics/FacebookAnalytics.h"
 #include "client/ui/LocaleChoice.h"
@@ -24,6 +25,7 @@
 #include "engine/core/RealClock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/VirtualClock.h"
+#include "engine/platform/Paths.h"
 #include "engine/platform/Storage.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/Screen.h"
@@ -37,6 +39,12 @@ std::unique_ptr<engine::IClock> MakeClock(bool virtualClock) {
     if (virtualClock)
         return std::make_unique<engine::VirtualClock>(1.0 / GameHost::FramesPerSecond);
     return std::make_unique<engine::RealClock>();
+}
+
+// The data directory, made first when it is not there yet.
+const std::filesystem::path& Prepared(const std::filesystem::path& directory) {
+    engine::Paths::CreateDirectories(directory);
+    return directory;
 }
 
 // Going to the background and coming back, as the analytics count activations.
@@ -76,7 +84,7 @@ GameHost::Services::~Services() {
 }
 
 GameHost::GameHost(const Options& options)
-    : _settings(options.dataDirectory),
+    : _settings(Prepared(options.dataDirectory)),
       _credentials(options.dataDirectory),
       _services(_settings, _credentials, !options.headless),
       _runtime(MakeClock(options.virtualClock)),
@@ -93,7 +101,7 @@ GameHost::GameHost(const Options& options)
     IAppFlow::Use(&_appFlow);
 
     std::string serverUrl = options.serverUrl;
-    if (serverUrl.empty() && !options.gallery &&
+    if (serverUrl.empty() && !options.gallery && !options.sounds &&
         _settings.GetString(ClientConfigurator::ServerUrlKey, "").empty()) {
         _localServer = std::make_unique<server::EmbeddedServer>(
             options.dataDirectory / LocalServerFolder,
@@ -103,7 +111,9 @@ GameHost::GameHost(const Options& options)
     ClientConfigurator::Instance().SetServerUrl(serverUrl);
 
     RegisterScenes();
-    engine::SceneManager::Load(options.gallery ? GalleryScene::Name : MainScene::SceneName);
+    engine::SceneManager::Load(options.gallery  ? GalleryScene::Name
+                               : options.sounds ? SoundGalleryScene::Name
+                                                : MainScene::SceneName);
 }
 
 GameHost::~GameHost() {
@@ -120,6 +130,7 @@ void GameHost::RegisterScenes() {
     MessageScreen::Register();
     engine::SceneManager::Register(OpenChestScene::SceneName, OpenChestScene::Build);
     GalleryScene::Register();
+    SoundGalleryScene::Register();
 }
 
 std::string GameHost::LocalServerUrl() const {

@@ -33,10 +33,13 @@ public:
         engine::Vector2Int size{engine::Renderer::DefaultWidth, engine::Renderer::DefaultHeight};
         // A fixed step per frame, never sleeping; otherwise real time at FramesPerSecond.
         bool virtualClock = false;
-        // Where the settings and credentials live, and the local server's data.
+        // Where the settings and credentials live, and the local server's data; made (mode
+        // 0700) when missing.
         std::filesystem::path dataDirectory;
         // Opens the gallery of every picture instead of the game.
         bool gallery = false;
+        // Plays every sound of the game one after the other instead of the game.
+        bool sounds = false;
         // The game server for this run; empty: the "Server:Url" setting, and when that is empty
         // too, the local server in this process.
         std::string serverUrl;

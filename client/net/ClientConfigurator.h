@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/context/ClientContext.h"
 #include "client/net/IClientConfigurator.h"
 #include "client/services/cloudsave/DummyCloudSave.h"
 #include "client/services/cloudsave/ICloudSave.h"
@@ -11,8 +12,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Subscription.h"
 
-// The game's side of the connection: the login id in the settings, the password in the
-// protected credential store (copied to the cloud save whenever it is set), the server URL from
+// The game's side of the connection: the login id in the settings and beside the password in
+// the protected credential store (copied to the cloud save whenever it is set), the server URL from
 // the settings, the notifications the game handles and the network-error message.
 class ClientConfigurator final : public engine::Component, public IClientConfigurator {
 public:
@@ -31,15 +32,35 @@ public:
     // Moves a password still found in the plain settings into the protected store.
     std::string Password() const override;
     void SetPassword(std::string value) override;
-    bool RegisterInNeeded() const override { return true; }
+    // A new account only where it can be kept: the credentials store takes a write.
+    bool RegisterInNeeded() const override;
     void Configure(IConfigurableClient& client) override;
+
+    // Forgets the account on this device (login and password), so that the next sign-in
+    // registers a new player.
+    void ForgetAccount();
+    // The server is on this machine (the game's own, unless the player named another).
+    bool LocalServer() const;
 
     // The server for this run only, in place of the setting; empty goes back to the setting.
     void SetServerUrl(std::string url) { _serverUrl = std::move(url); }
     // A DummyCloudSave until the game sets another.
     void SetCloudSave(std::shared_ptr<ICloudSave> cloudSave) { _cloudSave = std::move(cloudSave); }
 
+protected:
+    // Tells the player, once a run, when the settings could not be written.
+    void LateUpdate() override;
+
 private:
+    static constexpr std::string_view WriteProbeKey = "Auth:Probe";
+
+    struct SettingsReport {
+        static constexpr auto Lives = ClientContext::Lifetime::Context;
+        bool told = false;
+    };
+
+    std::string ServerUrl() const;
+
     std::string _serverUrl;
     std::shared_ptr<ICloudSave> _cloudSave = std::make_shared<DummyCloudSave>();
     engine::Subscription _errorOccured;

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "client/scenes/AccountRecovery.h"
 #include "client/scenes/MessageTemplates.h"
 #include "client/scenes/WaitingScene.h"
+#include "client/services/Services.h"
 
 void AppFlow::ShowFatalError(NotificationStatus status) {
     MessageTemplates::FatalError(status);
@@ -24,4 +26,16 @@ void AppFlow::RestartClean() {
 engine::Routine AppFlow::ShowNetworkError(bool wasConnected,
                                           std::function<bool()> invalidNetworkState) {
     return MessageTemplates::NetworkError(std::move(invalidNetworkState), wasConnected);
+}
+
+void AppFlow::ShowSignInRefused() {
+    AccountRecovery::Start(Services::CloudSave());
+}
+
+void AppFlow::ShowAccountCannotBeKept() {
+    MessageTemplates::AccountCannotBeKept();
+}
+
+void AppFlow::ShowSettingsNotSaved() {
+    MessageTemplates::SettingsNotSaved();
 }

@@ -8,8 +8,9 @@
 #include "client/scenes/MainScene.h"
 
 // The application flow the connection asks for its messages and scene switches: the
-// server-error and network-error messages, the clean restart through the main scene and the
-// matchmaking wait, and the chest opening through the screen the game gives it. The level-up
+// server-error and network-error messages, a refused or unkeepable account, unsaved settings,
+// the clean restart through the main scene, the matchmaking wait, and the chest opening through
+// the screen the game gives it. The level-up
 // and the turn timer are left to the screens that show them.
 class AppFlow final : public IAppFlow {
 public:
@@ -26,6 +27,9 @@ public:
     void RestartClean() override;
     engine::Routine ShowNetworkError(bool wasConnected,
                                      std::function<bool()> invalidNetworkState) override;
+    void ShowSignInRefused() override;
+    void ShowAccountCannotBeKept() override;
+    void ShowSettingsNotSaved() override;
 
 private:
     ChestOpening _showChestOpening;

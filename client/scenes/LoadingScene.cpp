@@ -97,11 +97,7 @@ void LoadingScene::Build(engine::Scene& scene) {
 }
 
 void LoadingScene::SetParts(const Parts& parts) {
-    _label = parts.label;
-    _canvasGroup = parts.canvasGroup;
-    _progressBg = parts.progressBg;
-    _progressFill = parts.progressFill;
-    _panel = parts.panel;
+    _parts = parts;
 }
 
 engine::Routine LoadingScene::Show(bool skipFade) {
@@ -122,12 +118,12 @@ void LoadingScene::Hide() {
 }
 
 float LoadingScene::FillAmount() const {
-    return _progressFill ? _progressFill->FillAmount() : 0;
+    return _parts.progressFill ? _parts.progressFill->FillAmount() : 0;
 }
 
 void LoadingScene::Start() {
     ClientContext::Instance<LoadingScene>() = this;
-    _canvasGroup->SetAlpha(0);
+    _parts.canvasGroup->SetAlpha(0);
 }
 
 void LoadingScene::OnDestroy() {
@@ -143,36 +139,36 @@ void LoadingScene::Update() {
     }
     if (_shownKey != MessageKey()) {
         _shownKey = MessageKey();
-        _label->SetKey(MessageKey());
+        _parts.label->SetKey(MessageKey());
     }
-    _progressBg->SetActive(Progress().has_value());
+    _parts.progressBg->SetActive(Progress().has_value());
     if (Progress()) {
-        _progressFill->SetFillAmount(SmoothDamp(_progressFill->FillAmount(), *Progress(),
-                                                _progressVelocity, ProgressSmoothTime,
-                                                engine::Time::DeltaTime()));
+        _parts.progressFill->SetFillAmount(
+            SmoothDamp(_parts.progressFill->FillAmount(), *Progress(), _progressVelocity,
+                       ProgressSmoothTime, engine::Time::DeltaTime()));
     } else {
-        _progressFill->SetFillAmount(0);
+        _parts.progressFill->SetFillAmount(0);
         _progressVelocity = 0;
     }
 }
 
 engine::Routine LoadingScene::FadeIn() {
     for (float t = 0; t < FadeInSeconds; t += engine::Time::DeltaTime()) {
-        _canvasGroup->SetAlpha(t / FadeInSeconds);
+        _parts.canvasGroup->SetAlpha(t / FadeInSeconds);
         co_await engine::NextFrame();
     }
-    _canvasGroup->SetAlpha(1);
+    _parts.canvasGroup->SetAlpha(1);
 }
 
 engine::Routine LoadingScene::FadeOut() {
-    const float startAlpha = _canvasGroup->Alpha();
+    const float startAlpha = _parts.canvasGroup->Alpha();
     for (float t = 0; t < FadeOutSeconds; t += engine::Time::DeltaTime()) {
         const float share = t / FadeOutSeconds;
-        _canvasGroup->SetAlpha(startAlpha * (1 - share));
+        _parts.canvasGroup->SetAlpha(startAlpha * (1 - share));
         const float scale = 1 + (FadeOutScale - 1) * share;
-        _panel->GetNode().GetTransform().SetLocalScale({scale, scale, 1});
+        _parts.panel->GetNode().GetTransform().SetLocalScale({scale, scale, 1});
         co_await engine::NextFrame();
     }
-    _canvasGroup->SetAlpha(0);
+    _parts.canvasGroup->SetAlpha(0);
     engine::SceneManager::Unload(*GetScene());
 }

@@ -145,7 +145,9 @@ engine::Routine MainScene::ConnectAndLogIn() {
         RequestVersion{ClientConfigurator::ProtocolVersion, DataBase::Ldb().Hash});
     co_await *version;
     if (!version->Packet) {
-        MessageTemplates::FatalError(NotificationStatus::ConnectionError);
+        // A refused account has a message of its own.
+        if (!LPClient::StoppedForAccount())
+            MessageTemplates::FatalError(NotificationStatus::ConnectionError);
         co_return;
     }
     if (version->Packet->Status == NotificationStatus::NotSupported) {

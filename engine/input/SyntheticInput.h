@@ -20,9 +20,11 @@ public:
     void Press(Vector2 screen);
     void Release(Vector2 screen);
     void Click(Vector2 screen);
+    // Two clicks in quick succession, as the system reports a double click.
+    void DoubleClick(Vector2 screen);
     // Presses at `from`, moves to `to` in even steps and releases there.
     void Drag(Vector2 from, Vector2 to, int steps = 5);
-    void PressKey(Key key, bool shift = false);
+    void PressKey(Key key, KeyModifiers modifiers = {});
     void Type(std::string_view text);
 
 private:

@@ -8,7 +8,8 @@
 namespace engine {
 
 // Keeps credentials in their own file of the given directory, created readable and writable
-// by the user only and replaced atomically on every change.
+// by the user only and replaced atomically on every change; a file found readable by others is
+// made the user's alone again.
 class FileCredentialStore final : public ICredentialStore {
 public:
     static constexpr std::string_view FileName = "credentials";

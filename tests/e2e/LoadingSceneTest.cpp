@@ -88,13 +88,9 @@ TEST_F(LoadingSceneTest, TheScreenWithItsBarPartlyFilled) {
     const auto shown = Show(false);
     LoadingScene::Progress() = 0.6f;
     ASSERT_TRUE(Loop().RunUntil([&] { return *shown; }, 120));
-    // The art is drawn on workers in real time.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!AllPicturesLoaded() && std::chrono::steady_clock::now() < deadline)
-        Loop().RunFrame();
-    ASSERT_TRUE(AllPicturesLoaded());
+    RunUntilDrawn();
     Loop().RunFrames(60);
-    Screenshot("loading");
+    Screenshot("loading", {Locale::Loading()});
 }
 
 }  // namespace

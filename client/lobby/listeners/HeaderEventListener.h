@@ -17,9 +17,9 @@ public:
     // the popup shop's (PopupShopContentView) and the options' contents, and of the options' tutorial button
     // (ButtonWithValue).
     struct Parts {
-        engine::Button* buyCoinsButton = nullptr;
-        engine::Button* buyEssenceButton = nullptr;
-        engine::Button* optionsButton = nullptr;
+        engine::Handle<engine::Button> buyCoinsButton;
+        engine::Handle<engine::Button> buyEssenceButton;
+        engine::Handle<engine::Button> optionsButton;
         const engine::Template* messageViewTemplate = nullptr;
         const engine::Template* shopContentTemplate = nullptr;
         const engine::Template* optionsContentTemplate = nullptr;
@@ -38,13 +38,7 @@ private:
     void OpenShop(const char* titleKey, Currency currency);
     void OnOptionsButtonClicked(MessageView::EventArgs& args);
 
-    engine::Handle<engine::Button> _buyCoinsButton;
-    engine::Handle<engine::Button> _buyEssenceButton;
-    engine::Handle<engine::Button> _optionsButton;
-    const engine::Template* _messageViewTemplate = nullptr;
-    const engine::Template* _shopContentTemplate = nullptr;
-    const engine::Template* _optionsContentTemplate = nullptr;
-    const engine::Template* _tutorialButtonTemplate = nullptr;
+    Parts _parts;
     std::vector<engine::Subscription> _clicks;
     engine::Subscription _optionsClicked;
 };

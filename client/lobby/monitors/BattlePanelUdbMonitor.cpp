@@ -15,10 +15,7 @@
 #include "protocol/packets/lobby/RequestChangeName.h"
 
 void BattlePanelUdbMonitor::SetParts(const Parts& parts) {
-    _avatarLootSprite = parts.avatarLootSprite;
-    _nameInputField = parts.nameInputField;
-    _fameDisplay = parts.fameDisplay;
-    _chestsPanel = parts.chestsPanel;
+    _parts = parts;
 }
 
 std::string BattlePanelUdbMonitor::DefaultName() {
@@ -57,13 +54,13 @@ void BattlePanelUdbMonitor::OnDisable() {
 
 void BattlePanelUdbMonitor::OnAvatarChanged() {
     const Udb* udb = DataBase::Udb();
-    if (udb && _avatarLootSprite) _avatarLootSprite->SetResourcePath(udb->AvatarId());
+    if (udb && _parts.avatarLootSprite) _parts.avatarLootSprite->SetResourcePath(udb->AvatarId());
 }
 
 void BattlePanelUdbMonitor::OnNameChanged() {
     const Udb* udb = DataBase::Udb();
     if (!udb) return;
-    if (_nameInputField) _nameInputField->SetText(udb->DisplayName());
+    if (_parts.nameInputField) _parts.nameInputField->SetText(udb->DisplayName());
     if (udb->DisplayName().empty()) LPClient::SendPacket(RequestChangeName{DefaultName()});
 }
 
@@ -71,16 +68,16 @@ void BattlePanelUdbMonitor::OnValuesChanged() {
     const Udb* udb = DataBase::Udb();
     if (!udb) return;
     GameEndedInfo& lastGame = DataBase::LastGameResults();
-    if (_fameDisplay) {
-        _fameDisplay->SetValue(udb->Fame(), udb->FameProgress(), udb->FameLevel(),
-                               lastGame.FameDelta);
+    if (_parts.fameDisplay) {
+        _parts.fameDisplay->SetValue(udb->Fame(), udb->FameProgress(), udb->FameLevel(),
+                                     lastGame.FameDelta);
     }
     lastGame.FameDelta = 0;
 }
 
 void BattlePanelUdbMonitor::OnChestsChanged() {
     const Udb* udb = DataBase::Udb();
-    if (udb && _chestsPanel) _chestsPanel->SetChests(udb->Chests());
+    if (udb && _parts.chestsPanel) _parts.chestsPanel->SetChests(udb->Chests());
 }
 
 void BattlePanelUdbMonitor::OnGameChanged() {

@@ -20,10 +20,10 @@ public:
 
     // Scene settings.
     struct Parts {
-        LootSprite* avatarLootSprite = nullptr;
-        engine::InputField* nameInputField = nullptr;
-        FameMainDisplay* fameDisplay = nullptr;
-        ChestsPanel* chestsPanel = nullptr;
+        engine::Handle<LootSprite> avatarLootSprite;
+        engine::Handle<engine::InputField> nameInputField;
+        engine::Handle<FameMainDisplay> fameDisplay;
+        engine::Handle<ChestsPanel> chestsPanel;
     };
     void SetParts(const Parts& parts);
 
@@ -42,10 +42,7 @@ private:
     void OnChestsChanged();
     engine::Routine LeaveForGame();
 
-    engine::Handle<LootSprite> _avatarLootSprite;
-    engine::Handle<engine::InputField> _nameInputField;
-    engine::Handle<FameMainDisplay> _fameDisplay;
-    engine::Handle<ChestsPanel> _chestsPanel;
+    Parts _parts;
     engine::Subscription _avatarChanged;
     engine::Subscription _nameChanged;
     engine::Subscription _valuesChanged;

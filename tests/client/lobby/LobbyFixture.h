@@ -26,10 +26,10 @@
 #include "protocol/packets/lobby/RequestChangeName.h"
 #include "protocol/packets/lobby/RequestFindGame.h"
 #include "tests/client/net/FakeGameServer.h"
-#include "tests/client/net/RealTimeFrames.h"
 #include "tests/client/net/RecordingAppFlow.h"
 #include "tests/client/services/DataHome.h"
 #include "tests/client/ui/DialogFixture.h"
+#include "tests/support/RealTimeFrames.h"
 
 // The lobby scene as the start-up loads it, over a signed-in connection to the fake server on
 // loopback, with the user's data and the design constants it shows.

@@ -283,21 +283,23 @@ TEST_F(LobbySceneTest, Screenshots) {
         Locale::SetCurrent(locale);
         Localized::FireLocaleChanged();
         RunUntilDrawn();
-        Screenshot("lobby-" + name);
+        Screenshot("lobby-" + name, {"12480", "365", "III", "Vestrik", *Locale::Find("MainScreen"),
+                                     *Locale::Find("Fight"), "420", "100", "1000"});
     }
     Locale::SetCurrent(Locale::Locales::English);
     Localized::FireLocaleChanged();
     Click(Find("Options"));
     RunUntilDrawn();
-    Screenshot("lobby-options");
+    Screenshot("lobby-options", {Locale::Settings(), Locale::Music(), Locale::Sound(),
+                                 Locale::Language(), Locale::PrivacyPolicy(), Locale::Tutorial()});
 }
 
 // Every part of the lobby stays on the screen, and the blocks of the main page keep apart, on a
-// phone held sideways and on a tall one.
+// phone held sideways, on a tall one and in a wide desktop window.
 TEST_F(LobbySceneTest, TheLayoutHoldsOnOtherScreens) {
     LoadLobby();
     for (const engine::Vector2Int size :
-         {engine::Vector2Int{1280, 600}, {720, 1560}, {720, 1280}}) {
+         {engine::Vector2Int{1280, 600}, {1200, 700}, {720, 1560}, {720, 1280}}) {
         SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
         renderer.Resize(size);
         RunUntilDrawn();
@@ -321,11 +323,25 @@ TEST_F(LobbySceneTest, TheLayoutHoldsOnOtherScreens) {
             EXPECT_LE(r.YMax(), static_cast<float>(size.y) + 0.5f) << name;
             below = r.YMax();
         }
-        const engine::Rect fame = screenRect("Fame Badge");
-        const engine::Rect coins = screenRect("Coins");
-        const engine::Rect options = screenRect("Options");
-        EXPECT_LT(fame.XMax(), coins.x);
-        EXPECT_LE(options.XMax(), static_cast<float>(size.x));
+        // The header's controls, each whole on the screen; from left to right the fame (badge
+        // over bar), each currency (plate and plus) and the options, clear of each other.
+        const std::vector<std::vector<const char*>> groups{{"Fame Badge", "Header Fame"},
+                                                           {"Coins", "Coins Plus"},
+                                                           {"Essence", "Essence Plus"},
+                                                           {"Options"}};
+        float left = -0.5f;
+        for (const auto& group : groups) {
+            float right = left;
+            for (const char* name : group) {
+                const engine::Rect r = screenRect(name);
+                EXPECT_GE(r.x, left) << name << " overlaps what is left of it or leaves the screen";
+                EXPECT_LE(r.XMax(), static_cast<float>(size.x) + 0.5f) << name;
+                EXPECT_GE(r.y, -0.5f) << name;
+                EXPECT_LE(r.YMax(), static_cast<float>(size.y) + 0.5f) << name;
+                right = std::max(right, r.XMax() - 0.5f);
+            }
+            left = right;
+        }
     }
 }
 

@@ -13,7 +13,7 @@
 #include "client/lobby/ui/ChestArmature.h"
 #include "client/lobby/ui/ShardView.h"
 #include "engine/core/SceneManager.h"
-#include "tests/client/net/RealTimeFrames.h"
+#include "tests/support/RealTimeFrames.h"
 #include "tests/client/ui/DialogFixture.h"
 
 namespace {

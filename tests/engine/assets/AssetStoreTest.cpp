@@ -20,6 +20,8 @@
 #include "engine/render/TextureAtlas.h"
 #include "tests/engine/core/EngineFixture.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/RealTimeFrames.h"
+#include "tests/support/TemporaryDirectory.h"
 
 using engine::AssetStore;
 using engine::Color32;
@@ -69,13 +71,13 @@ protected:
         Host& host = TestScene().AddRoot("Host").AddComponent<Host>();
         host.StartRoutine(Await(std::move(request), result));
         // The work happens on worker threads in real time, however fast the frames run.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         int frames = 0;
-        while (!result && std::chrono::steady_clock::now() < deadline) {
-            Loop().RunFrame();
-            ++frames;
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        RealTimeFrames::RunUntil(
+            [&] {
+                Loop().RunFrame();
+                ++frames;
+            },
+            [&] { return result.has_value(); }, std::chrono::seconds(20));
         return frames;
     }
 
@@ -191,9 +193,8 @@ TEST_F(AssetStoreTest, DataAndSoundsLoadByName) {
 }
 
 TEST_F(AssetStoreTest, MissingOrBrokenAssetsFailCleanly) {
-    const auto root =
-        std::filesystem::temp_directory_path() / ("vestrik-assets-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root);
+    const TemporaryDirectory folder;
+    const std::filesystem::path& root = folder.Path();
     std::ofstream(root / "nosize.svg") << "<svg xmlns='http://www.w3.org/2000/svg'></svg>";
     std::ofstream(root / "garbage.svg") << "not an svg at all";
     std::filesystem::create_directories(root / "folder.json");
@@ -213,7 +214,6 @@ TEST_F(AssetStoreTest, MissingOrBrokenAssetsFailCleanly) {
     EXPECT_EQ(log.Count("Cannot read asset"), 4);
     EXPECT_EQ(log.Count("Cannot draw"), 3);
     EXPECT_EQ(log.Count("Not an asset name"), 3);
-    std::filesystem::remove_all(root);
 }
 
 TEST_F(AssetStoreTest, AsyncLoadsCompleteInALaterFrame) {

@@ -60,6 +60,28 @@ TEST_F(FileCredentialStoreTest, TheFileIsCreatedReadableByTheUserOnly) {
     EXPECT_EQ(info.st_mode & 07777, 0600u);
 }
 
+TEST_F(FileCredentialStoreTest, AFileAndItsPreviousCopyReadableByOthersAreMadeTheUsersAlone) {
+    {
+        FileCredentialStore store(directory.Path());
+        store.Set("Auth:Password", std::string(Secret));
+        store.Set("Auth:Login", "player-1");
+    }
+    const std::filesystem::path previous = File().string() + ".previous";
+    ASSERT_EQ(::chmod(File().c_str(), 0644), 0);
+    ASSERT_EQ(::chmod(previous.c_str(), 0640), 0);
+
+    LogCapture log;
+    FileCredentialStore store(directory.Path());
+    EXPECT_EQ(store.Get("Auth:Password"), Secret);
+    for (const std::filesystem::path& file : {File(), previous}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0600u) << file;
+    }
+    EXPECT_EQ(log.Count("readable by others"), 2);
+    ExpectSecretNeverLogged(log);
+}
+
 TEST_F(FileCredentialStoreTest, CredentialsStayOutOfTheSettings) {
     engine::SettingsStore settings(directory.Path());
     settings.Set("Auth:Login", "player-1");
@@ -82,13 +104,15 @@ TEST_F(FileCredentialStoreTest, TheSecretIsNeverLogged) {
 
     const std::string whole = TemporaryDirectory::ReadBytes(File());
     TemporaryDirectory::WriteBytes(File(), whole.substr(0, whole.size() - 2));
-    EXPECT_EQ(FileCredentialStore(directory.Path()).Get("Auth:Password"), std::nullopt);
+    EXPECT_EQ(FileCredentialStore(directory.Path()).Get("Auth:Password"), Secret)
+        << "the entry is whole, only the end marker is cut";
 
     std::filesystem::remove(File());
     std::filesystem::create_directory(File());
     EXPECT_FALSE(FileCredentialStore(directory.Path()).Set("Auth:Password", std::string(Secret)));
 
-    EXPECT_EQ(log.Count(File().string()), 3) << "damaged, unreadable, unwritable";
+    EXPECT_EQ(log.Count(File().string()), 4)
+        << "damaged, readable by others and unreadable, unwritable";
     ExpectSecretNeverLogged(log);
 }
 

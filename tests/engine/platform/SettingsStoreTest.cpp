@@ -35,7 +35,7 @@ TEST_F(SettingsStoreTest, SettingsSurviveARestart) {
     EXPECT_FALSE(store.Contains("Obsolete"));
     EXPECT_EQ(store.Get("Obsolete"), std::nullopt);
     EXPECT_EQ(store.GetString("Settings:Sound", "1"), "1");
-    EXPECT_EQ(directory.FileNames(), std::set<std::string>{"settings"});
+    EXPECT_EQ(directory.FileNames(), (std::set<std::string>{"settings", "settings.previous"}));
 }
 
 TEST_F(SettingsStoreTest, AnyValueRoundTrips) {
@@ -84,45 +84,76 @@ TEST_F(SettingsStoreTest, AMissingFileStartsEmptyWithoutComplaint) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(SettingsStoreTest, EveryTruncationReadsAsEmptyAndIsLoggedOnce) {
+TEST_F(SettingsStoreTest, EveryTruncationKeepsTheLoginAndEveryWholeEntryAndIsLoggedOnce) {
     {
         SettingsStore store(directory.Path());
         store.Set("Auth:Login", "player-1");
         store.Set("Settings:Locale", "Thai");
     }
+    // The previous copy holds the login alone; the locale's entry ends just before the marker.
     const std::string whole = TemporaryDirectory::ReadBytes(File());
+    const size_t localeEnd = whole.size() - std::string_view("end\n").size();
     for (size_t length = 0; length < whole.size(); ++length) {
         SCOPED_TRACE(length);
         TemporaryDirectory::WriteBytes(File(), whole.substr(0, length));
         LogCapture log;
         SettingsStore store(directory.Path());
-        EXPECT_FALSE(store.Contains("Auth:Login"));
-        EXPECT_FALSE(store.Contains("Settings:Locale"));
+        EXPECT_EQ(store.Get("Auth:Login"), "player-1");
+        EXPECT_EQ(store.Contains("Settings:Locale"), length >= localeEnd);
+        if (store.Contains("Settings:Locale")) EXPECT_EQ(store.Get("Settings:Locale"), "Thai");
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_EQ(log.Lines()[0].level, Log::Level::Warning);
         EXPECT_EQ(log.Count(File().string()), 1);
     }
 }
 
-TEST_F(SettingsStoreTest, DamagedFilesReadAsEmpty) {
-    const std::vector<std::string> files = {
-        "Settings:Locale=Thai\n",
-        "vestrik-kv 2\nend\n",
-        "vestrik-kv 1\n4 4\nAuthLoginend\n",
-        "vestrik-kv 1\n4 4\nAuth:Login\nend\n",
-        "vestrik-kv 1\n-1 4\nAuth\nend\n",
-        "vestrik-kv 1\n4 99999999999999999999999\nAuthuser\nend\n",
-        "vestrik-kv 1\n4 4\nAuthuser\nend\nmore",
+TEST_F(SettingsStoreTest, ADamagedFileKeepsOnlyItsWholeEntries) {
+    struct Case {
+        std::string file;
+        bool authKept;
     };
-    for (const std::string& file : files) {
-        SCOPED_TRACE(file);
-        TemporaryDirectory::WriteBytes(File(), file);
+    const std::vector<Case> cases = {
+        {.file = "Settings:Locale=Thai\n", .authKept = false},
+        {.file = "vestrik-kv 2\nend\n", .authKept = false},
+        {.file = "vestrik-kv 1\n4 4\nAuthLoginend\n", .authKept = false},
+        {.file = "vestrik-kv 1\n4 4\nAuth:Login\nend\n", .authKept = false},
+        {.file = "vestrik-kv 1\n-1 4\nAuth\nend\n", .authKept = false},
+        {.file = "vestrik-kv 1\n4 99999999999999999999999\nAuthuser\nend\n", .authKept = false},
+        {.file = "vestrik-kv 1\n4 4\nAuthuser\nend\nmore", .authKept = true},
+        {.file = "vestrik-kv 1\n4 4\nAuthuser\n6 4\nLocale", .authKept = true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TemporaryDirectory::WriteBytes(File(), c.file);
         LogCapture log;
         SettingsStore store(directory.Path());
-        EXPECT_FALSE(store.Contains("Auth"));
+        EXPECT_EQ(store.Contains("Auth"), c.authKept);
+        if (c.authKept) EXPECT_EQ(store.Get("Auth"), "user");
+        EXPECT_FALSE(store.Contains("Locale"));
         EXPECT_FALSE(store.Contains("Settings:Locale"));
         EXPECT_EQ(log.Count("truncated or damaged"), 1);
     }
+}
+
+TEST_F(SettingsStoreTest, WhatADamagedFileLostComesFromThePreviousCopyWhichItNeverReplaces) {
+    {
+        SettingsStore store(directory.Path());
+        store.Set("Auth:Login", "player-1");
+        store.Set("Settings:Music", "0");
+    }
+    TemporaryDirectory::WriteBytes(File(), "garbage");
+    {
+        SettingsStore store(directory.Path());
+        EXPECT_EQ(store.Get("Auth:Login"), "player-1");
+        EXPECT_FALSE(store.Contains("Settings:Music")) << "written after the previous copy";
+        EXPECT_TRUE(store.Set("Settings:Locale", "Thai"));
+    }
+    // Damaged again right after that change: the previous copy is still the whole one.
+    TemporaryDirectory::WriteBytes(File(), "garbage");
+    LogCapture log;
+    SettingsStore store(directory.Path());
+    EXPECT_EQ(store.Get("Auth:Login"), "player-1");
+    EXPECT_EQ(log.Count("previous copy's 1"), 1);
 }
 
 TEST_F(SettingsStoreTest, ADamagedFileIsReplacedByTheNextChange) {
@@ -145,11 +176,23 @@ TEST_F(SettingsStoreTest, AnUnwritableFileKeepsValuesForTheRun) {
     SettingsStore store(directory.Path());
     EXPECT_EQ(log.Count(File().string()), 1);
 
+    EXPECT_FALSE(store.WriteFailed());
     EXPECT_FALSE(store.Set("Settings:Locale", "Thai"));
+    EXPECT_FALSE(store.Set("Settings:Music", "0"));
+    EXPECT_TRUE(store.WriteFailed());
     EXPECT_EQ(store.Get("Settings:Locale"), "Thai");
-    ASSERT_EQ(log.Lines().size(), 2u);
+    ASSERT_EQ(log.Lines().size(), 2u) << "the failed writes are logged once";
     EXPECT_EQ(log.Lines()[1].level, Log::Level::Error);
     EXPECT_EQ(directory.FileNames(), std::set<std::string>{"settings"});
+
+    // Writable again: the next change is written, and a later failure is logged again.
+    std::filesystem::remove(File());
+    EXPECT_TRUE(store.Set("Settings:Sound", "0"));
+    EXPECT_FALSE(store.WriteFailed());
+    std::filesystem::remove(File());
+    std::filesystem::create_directory(File());
+    EXPECT_FALSE(store.Set("Settings:Sound", "1"));
+    EXPECT_EQ(log.Count("Cannot write"), 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -146,7 +147,14 @@ TEST_F(TextTest, WrappedLinesFitTheWidthAndKeepEveryWordInOrder) {
         joined += (joined.empty() ? "" : " ") + run.text;
     }
     EXPECT_EQ(joined, text);
-    EXPECT_FLOAT_EQ(layout.size.y, layout.lineCount * (layout.size.y / layout.lineCount));
+    // Each line one line height below the one before it; the block as tall as its lines.
+    const float lineHeight = Text().Measure("one", 20).y;
+    std::set<float> tops;
+    for (const TextLayout::Run& run : layout.runs)
+        tops.insert(run.rect.y);
+    ASSERT_EQ(tops.size(), static_cast<size_t>(layout.lineCount));
+    EXPECT_FLOAT_EQ(*tops.rbegin() - *tops.begin(), (layout.lineCount - 1) * lineHeight);
+    EXPECT_FLOAT_EQ(layout.size.y, layout.lineCount * lineHeight);
 }
 
 TEST_F(TextTest, ThaiWithoutSpacesBreaksBetweenCharactersButNotBeforeAMark) {

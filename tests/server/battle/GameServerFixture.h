@@ -8,6 +8,7 @@
 
 #include "server/core/EmbeddedServer.h"
 #include "server/game/GameSettings.h"
+#include "tests/support/TemporaryDirectory.h"
 
 // The embedded game server on a data folder of the test's own, with a short poll hold and a
 // cheap password hash; stopping and starting it again is a restart on the same data.
@@ -21,6 +22,8 @@ protected:
     std::string BaseUrl() const { return _server->BaseUrl(); }
 
 private:
-    const std::filesystem::path _directory;
+    const TemporaryDirectory _temporary;
+    // Made by the server on its first start.
+    const std::filesystem::path _directory = _temporary.Path() / "data";
     std::optional<server::EmbeddedServer> _server;
 };
