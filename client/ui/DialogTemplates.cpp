@@ -12,6 +12,7 @@
 #include "client/ui/LootSprite.h"
 #include "client/ui/MessageView.h"
 #include "client/ui/OptionsContentView.h"
+#include "client/ui/TokenView.h"
 #include "client/ui/UiLayout.h"
 #include "client/ui/UnitInfoContentView.h"
 #include "engine/core/Node.h"
@@ -37,6 +38,9 @@ constexpr engine::Color SoftInk{0.48f, 0.38f, 0.26f};
 constexpr engine::Color Warning{0.66f, 0.20f, 0.12f};
 constexpr engine::Color Cream{1.0f, 0.97f, 0.90f};
 constexpr engine::Color Steel{0.16f, 0.18f, 0.23f};
+
+// The token on the information dialog's stage: its art's pixels at 1.25 canvas units each.
+constexpr float TokenStageScale = 125;
 
 constexpr std::string_view Dialogs = "art/dialogs/";
 constexpr std::string_view Icons = "art/icons/";
@@ -245,15 +249,12 @@ void BuildUnitInfoContent(Node& root) {
 
     RectTransform& stage = UiLayout::Place(root, "Stage", {0.5f, 1}, {300, 300}, {0, -150});
     UiLayout::Art(stage, DialogArt("TokenStage"));
-    parts.tokenPicture =
-        &UiLayout::Art(UiLayout::Centred(stage.GetNode(), "Picture", {216, 216}, {0, -4}), "");
+    Node& token = stage.GetNode().AddChild("Token");
+    token.GetTransform().SetLocalScale({TokenStageScale, TokenStageScale, 1});
+    TokenView::Build(token);
+    parts.tokenView = token.GetComponent<TokenView>();
     parts.tokenName = &UiLayout::Translated(
         UiLayout::Place(root, "Name", {0.5f, 1}, {560, 52}, {0, -318}), std::nullopt, 42, Ink);
-    Node& stat = UiLayout::Place(root, "Stat", {0.5f, 1}, {160, 44}, {0, -366}).GetNode();
-    parts.tokenStatIcon =
-        &UiLayout::Art(UiLayout::Place(stat, "Icon", {0, 0.5f}, {44, 42}, {40, 0}), "");
-    parts.tokenStat = &UiLayout::Translated(UiLayout::Fill(stat, "Value", 70, 0, 0, 0),
-                                            std::nullopt, 30, Ink, TextAnchor::MiddleLeft);
 
     RectTransform& shards = UiLayout::Place(root, "Shards", {0.5f, 1}, {336, 77}, {0, -436});
     UiLayout::Art(shards, "art/lobby/CardBar_Shards");

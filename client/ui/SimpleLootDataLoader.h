@@ -10,9 +10,13 @@
 
 // How the resources cache loads a picture by resource path: the art of the path (a token id, a
 // basement's ".base", or an "art/..." name taken as it is), as the frames its frames sidecar
-// describes, else as one still frame. The loot records carry no name keys yet.
+// describes, else as one still frame. A token's picture is a token record named by its
+// ability (its id without the camp prefix for a token without one); a product's picture
+// carries the product's name ("PRD_Coins1" is "Coins1").
 template <>
 struct ResourceLoader<SimpleLootData> {
     static engine::AssetRequest<engine::AssetStore::Frames> Start(const std::string& path);
     static std::shared_ptr<const SimpleLootData> Take(const engine::AssetStore::Frames& frames);
+    // The name key of the thing a resource path shows, empty when it names nothing.
+    static std::string NameKey(const std::string& path);
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/data/DataBase.h"
+#include "client/ui/SimpleLootDataLoader.h"
 #include "client/ui/ValueNames.h"
 #include "protocol/model/C.h"
 
@@ -19,20 +20,6 @@ T At(const std::vector<T>& values, size_t index) {
 template <size_t N>
 const std::string& At(const std::array<std::string, N>& paths, size_t index) {
     return paths[std::min(index, N - 1)];
-}
-
-bool IsSpell(Ability ability) {
-    switch (ability) {
-        case Ability::BattleTrance:
-        case Ability::TacticalPlans:
-        case Ability::Lightning:
-        case Ability::Curse:
-        case Ability::Disembodiment:
-        case Ability::Sacrifice:
-            return true;
-        default:
-            return false;
-    }
 }
 
 std::optional<UserToken> OwnedToken(const std::string& tokenId) {
@@ -67,16 +54,14 @@ std::string UnitInfoContentView::AbilityIconPath(Ability ability) {
     return "art/icons/ABL_" + std::string(ValueNames::Of(ability));
 }
 
-std::string UnitInfoContentView::NameKey(const LdbToken& token) {
-    if (token.Ability != Ability::None) return std::string(ValueNames::Of(token.Ability)) + "_name";
-    const size_t prefix = token.Id.find('_');
-    return prefix == std::string::npos ? token.Id : token.Id.substr(prefix + 1);
-}
-
 void UnitInfoContentView::Initialize(const LdbToken& token) {
     const std::optional<UserToken> owned = OwnedToken(token.Id);
     const int32_t level = owned ? owned->Level : 0;
-    ShowToken(token, level > 1 ? 1 : 0);
+    if (_parts.tokenView) {
+        _parts.tokenView->SetupFromLdbToken(token, level > 1 ? 1 : 0);
+        _parts.tokenView->SetOnPopup(true);
+    }
+    SetKey(_parts.tokenName, ResourceLoader<SimpleLootData>::NameKey(token.Id));
 
     const LdbConsts& consts = DataBase::Ldb().Consts;
     const auto rarity = static_cast<size_t>(token.Rarity);
@@ -118,12 +103,4 @@ void UnitInfoContentView::Initialize(const LdbToken& token) {
     SetPath(_parts.abilityIcon, hasAbility ? AbilityIconPath(token.Ability) : std::string());
     SetKey(_parts.abilityDescription,
            hasAbility ? std::string(ValueNames::Of(token.Ability)) + "_ability" : "Empty_ability");
-}
-
-void UnitInfoContentView::ShowToken(const LdbToken& token, size_t level) {
-    SetPath(_parts.tokenPicture, token.Id);
-    SetKey(_parts.tokenName, NameKey(token));
-    const bool spell = IsSpell(token.Ability);
-    SetPath(_parts.tokenStatIcon, spell ? "art/tokens/Mana" : "art/tokens/Heart");
-    SetKey(_parts.tokenStat, "xN", {static_cast<int64_t>(At(token.Health, level))});
 }

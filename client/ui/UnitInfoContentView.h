@@ -5,6 +5,7 @@
 
 #include "client/ui/Localized.h"
 #include "client/ui/LootSprite.h"
+#include "client/ui/TokenView.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/RectTransform.h"
@@ -13,17 +14,13 @@
 
 // The token information dialog's content: the token, its shards towards the next level, its
 // rarity, camp, ownership and fame, and what its ability does.
-// Until the token view exists, the token is shown by its picture, name and health (or, for a
-// spell, mana) from the design record.
 class UnitInfoContentView : public engine::Component {
 public:
     // Scene settings: the labels, icons and bar, and the icon resource paths by rarity, by
     // camp and by ownership level (0 not owned, 1 owned, 2 upgraded).
     struct Parts {
-        engine::Handle<LootSprite> tokenPicture;
+        engine::Handle<::TokenView> tokenView;
         engine::Handle<Localized> tokenName;
-        engine::Handle<LootSprite> tokenStatIcon;
-        engine::Handle<Localized> tokenStat;
         engine::Handle<engine::RectTransform> shardsBar;
         engine::Handle<engine::Text> shardsValue;
         engine::Handle<Localized> rarity;
@@ -46,16 +43,11 @@ public:
     void SetParts(Parts parts);
 
     void Initialize(const LdbToken& token);
+    ::TokenView* TokenView() const { return _parts.tokenView.Get(); }
 
-    // The token's name: its ability's name key, or for a token without one its id without the
-    // camp prefix ("NRT_Spearman" is "Spearman"), which is no key and so shows as written.
-    static std::string NameKey(const LdbToken& token);
     // The picture of a token's ability.
     static std::string AbilityIconPath(Ability ability);
 
 private:
-    // Stands in for the token view: picture, name, and the health or mana of that level.
-    void ShowToken(const LdbToken& token, size_t level);
-
     Parts _parts;
 };

@@ -28,3 +28,18 @@ enum class Ability : int32_t {
     Necromancer = 20,
     Lich = 21,
 };
+
+// Whether a token with the ability is a spell rather than a unit.
+constexpr bool IsSpell(Ability ability) {
+    switch (ability) {
+        case Ability::BattleTrance:
+        case Ability::TacticalPlans:
+        case Ability::Lightning:
+        case Ability::Curse:
+        case Ability::Disembodiment:
+        case Ability::Sacrifice:
+            return true;
+        default:
+            return false;
+    }
+}

@@ -17,6 +17,7 @@
 #include "client/services/purchases/IProduct.h"
 #include "client/services/purchases/IPurchases.h"
 #include "client/sound/SoundController.h"
+#include "client/ui/SimpleLootDataLoader.h"
 #include "client/ui/UnitInfoContentView.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
@@ -137,7 +138,7 @@ void ProductView::Initialize(const LdbProduct& product, MessageView* messageView
 std::string ProductView::NameKeyOf(const LdbProduct& product) {
     if (!IsEmptyGuid(product.ShardId)) {
         const LdbToken* token = DataBase::Ldb().FindToken(product.ShardId);
-        return token ? UnitInfoContentView::NameKey(*token) : product.ShardId;
+        return token ? ResourceLoader<SimpleLootData>::NameKey(token->Id) : product.ShardId;
     }
     if (!IsCurrencyPack(product)) {
         Chest chest;

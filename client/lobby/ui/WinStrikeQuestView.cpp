@@ -9,6 +9,7 @@
 #include "client/scenes/MessageTemplates.h"
 #include "client/ui/ButtonWithValue.h"
 #include "client/ui/MessageView.h"
+#include "client/ui/SimpleLootDataLoader.h"
 #include "client/ui/UnitInfoContentView.h"
 #include "engine/core/Node.h"
 #include "protocol/data/StringExtenstions.h"
@@ -87,7 +88,7 @@ engine::Routine WinStrikeQuestView::ClaimReward() {
             if (info) info->Initialize(*token);
             co_await engine::NextFrame();
             if (view) {
-                view->Initialize(UnitInfoContentView::NameKey(*token), content, false, {_parts.buttonTemplate},
+                view->Initialize(ResourceLoader<SimpleLootData>::NameKey(token->Id), content, false, {_parts.buttonTemplate},
                                  true);
                 if (!view->Buttons().empty() && view->Buttons()[0]) {
                     if (auto* button = view->Buttons()[0]->GetComponent<ButtonWithValue>())

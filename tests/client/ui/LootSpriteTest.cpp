@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "brask/animation/AnimatedSprite.h"
+#include "client/data/DataBase.h"
+#include "client/ui/TokenLootData.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/render/SpriteRenderer.h"
@@ -16,6 +18,7 @@
 #include "tests/client/assets/ArtFolder.h"
 #include "tests/engine/core/EngineFixture.h"
 #include "tests/support/RealTimeFrames.h"
+#include "tests/support/client/TestStorage.h"
 
 // Pictures by resource path from an assets folder of the test's own, through the resources
 // cache: token pictures by id, other art by its name, frame strips by their sidecar.
@@ -49,6 +52,7 @@ protected:
         Loop().RunFrames(3);
     }
 
+    TestStorage storage;
     ArtFolder folder;
     std::optional<engine::AssetStore> store;
     engine::LogCapture log;
@@ -133,4 +137,46 @@ TEST_F(LootSpriteTest, AMissingPictureIsDeliveredAsNoneAndLeavesTheImageClear) {
     EXPECT_EQ(sprite.LootData(), nullptr);
     EXPECT_EQ(sprite.Image()->Color().a, 0);
     EXPECT_EQ(log.Count("Cannot load load data: NRT_Gone"), 1);
+}
+
+TEST_F(LootSpriteTest, PicturesCarryTheNameKeyOfWhatTheyShowAndATokensIsATokenRecord) {
+    folder.Write("art/tokens/NRT_Plain.svg", ArtFolder::Square(8, "#ffffff"));
+    folder.Write("art/lobby/PRD_Coins1.svg", ArtFolder::Square(8, "#ffffff"));
+    Ldb ldb;
+    LdbToken named;
+    named.Id = "NRT_Test";
+    named.Ability = Ability::Viking;
+    LdbToken plain;
+    plain.Id = "NRT_Plain";
+    ldb.Tokens = {named, plain};
+    DataBase::SetLdb(std::move(ldb));
+
+    struct Case {
+        const char* path;
+        std::string nameKey;
+        bool token;
+    };
+    const std::vector<Case> cases{
+        {"NRT_Test", "Viking_name", true},
+        {"NRT_Plain", "Plain", true},
+        {"PRD_Coins1", "Coins1", false},
+        {"art/dialogs/Frame", "", false},
+    };
+    std::vector<LootSprite*> sprites;
+    for (const Case& c : cases) {
+        LootSprite& sprite = Make<engine::Image>();
+        Record(sprite);
+        sprite.SetResourcePath(c.path);
+        sprites.push_back(&sprite);
+    }
+    RunUntilDelivered(cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].path);
+        const auto& data = sprites[i]->LootData();
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->NameKey, cases[i].nameKey);
+        const auto* token = dynamic_cast<const TokenLootData*>(data.get());
+        EXPECT_EQ(token != nullptr, cases[i].token);
+        if (token) EXPECT_EQ(token->AudioClip, SoundKey::DropUnit);
+    }
 }

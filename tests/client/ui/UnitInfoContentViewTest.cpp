@@ -86,45 +86,58 @@ TEST_F(UnitInfoContentViewTest, ShardsAndStatusFollowTheUsersTokenOfEachLevel) {
         float barEnd;
         std::string status;
         const char* statusIcon;
-        std::string health;
+        int32_t health;
+        DirectionMask arrows;
     };
     const std::vector<Case> cases{
-        {"not owned", {}, "0/3", 0, Locale::NotOwned(), "art/icons/STATUS_NotOwned", "x2"},
+        {"not owned",
+         {},
+         "0/3",
+         0,
+         Locale::NotOwned(),
+         "art/icons/STATUS_NotOwned",
+         2,
+         DirectionMask(1)},
         {"shards only",
          {{"NRT_Viking", 2, 0}},
          "2/3",
          2.0f / 3,
          Locale::NotOwned(),
          "art/icons/STATUS_NotOwned",
-         "x2"},
+         2,
+         DirectionMask(1)},
         {"owned",
          {{"NRT_Viking", 3, 1}},
          "3/6",
          0.5f,
          Locale::Owned(),
          "art/icons/STATUS_Owned",
-         "x2"},
+         2,
+         DirectionMask(1)},
         {"upgraded",
          {{"NRT_Viking", 9, 2}},
          "9/6",
          1,
          Locale::Upgraded(),
          "art/icons/STATUS_Upgraded",
-         "x3"},
+         3,
+         DirectionMask(5)},
         {"beyond the last look",
          {{"NRT_Viking", 0, 3}},
          "0/6",
          0,
          Locale::Upgraded(),
          "art/icons/STATUS_Upgraded",
-         "x3"},
+         3,
+         DirectionMask(5)},
         {"another token owned",
          {{"NRT_Spearman", 4, 2}},
          "0/3",
          0,
          Locale::NotOwned(),
          "art/icons/STATUS_NotOwned",
-         "x2"},
+         2,
+         DirectionMask(1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,14 +148,20 @@ TEST_F(UnitInfoContentViewTest, ShardsAndStatusFollowTheUsersTokenOfEachLevel) {
         EXPECT_FLOAT_EQ(BarEnd(view), c.barEnd);
         EXPECT_EQ(ValueOf(view, "Status"), c.status);
         EXPECT_EQ(IconOf(view, "Status"), c.statusIcon);
-        EXPECT_EQ(Part(view, "Stat").FindChild("Value")->GetComponent<engine::Text>()->GetText(),
-                  c.health);
+        // The token of the level the user has, on the popup's layer.
+        ASSERT_NE(view.TokenView(), nullptr);
+        EXPECT_EQ(view.TokenView()->Type(), TokenViewType::Unit);
+        EXPECT_EQ(view.TokenView()->Health(), c.health);
+        EXPECT_EQ(view.TokenView()->ArrowMask(), c.arrows);
+        EXPECT_EQ(view.TokenView()->Basement()->SpriteRenderer()->SortingLayerName(),
+                  C::SortingLayer_TokenOnPopup);
     }
 }
 
 TEST_F(UnitInfoContentViewTest, ShowsTheTokensRarityCampFameAndAbility) {
     UnitInfoContentView& view = Show(Viking);
-    EXPECT_EQ(PathOf(Part(view, "Picture")), "NRT_Viking");
+    EXPECT_EQ(view.TokenView()->Image()->ResourcePath(), "NRT_Viking");
+    EXPECT_EQ(view.TokenView()->Basement()->ResourcePath(), "BAS_Default.base");
     EXPECT_EQ(TextOf(view, "Name"), "Viking");
     EXPECT_EQ(ValueOf(view, "Rarity"), Locale::Rare());
     EXPECT_EQ(IconOf(view, "Rarity"), "art/icons/RAR_Rare");
@@ -154,7 +173,6 @@ TEST_F(UnitInfoContentViewTest, ShowsTheTokensRarityCampFameAndAbility) {
     EXPECT_TRUE(Part(view, "Ability").ActiveSelf());
     EXPECT_EQ(TextOf(view, "Description"), Locale::Viking_ability());
     EXPECT_EQ(PathOf(*Part(view, "Ability").FindChild("Icon")), "art/icons/ABL_Viking");
-    EXPECT_EQ(PathOf(*Part(view, "Stat").FindChild("Icon")), "art/tokens/Heart");
 }
 
 TEST_F(UnitInfoContentViewTest, TheFameNeededIsShownOnlyToAUserBelowIt) {
@@ -180,7 +198,12 @@ TEST_F(UnitInfoContentViewTest, ATokenWithoutAnAbilityShowsNoAbilityAndItsOwnNam
 
 TEST_F(UnitInfoContentViewTest, ASpellShowsItsManaCost) {
     UnitInfoContentView& view = Show(Lightning);
-    EXPECT_EQ(PathOf(*Part(view, "Stat").FindChild("Icon")), "art/tokens/Mana");
+    ASSERT_NE(view.TokenView(), nullptr);
+    EXPECT_EQ(view.TokenView()->Type(), TokenViewType::Spell);
+    EXPECT_EQ(view.TokenView()->Orb()->ResourcePath(), "ORB_Default");
+    EXPECT_EQ(view.TokenView()->Mana(), 2);
+    EXPECT_TRUE(view.TokenView()->ManaPanel()->ActiveSelf());
+    EXPECT_FALSE(view.TokenView()->HeartsPanel()->ActiveSelf());
     EXPECT_EQ(TextOf(view, "Name"), Locale::Lightning_name());
 }
 
@@ -188,7 +211,7 @@ TEST_F(UnitInfoContentViewTest, ScreenshotOfATokensInformation) {
     Own({{"NRT_Viking", 4, 1}});
     Show(Viking);
     RunUntilDrawn();
-    Screenshot("unit-info", {"Viking", "x2", "4/6", "Rare", "Northerners", "Owned", "300", "III",
+    Screenshot("unit-info", {"Viking", "4/6", "Rare", "Northerners", "Owned", "300", "III",
                              "Requires Fame level III to get shards",
                              "Its attacks deal 2 damage instead of 1."});
 }

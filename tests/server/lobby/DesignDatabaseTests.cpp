@@ -19,13 +19,6 @@ using server::DesignDatabase;
 
 constexpr int NESW = 1 | 4 | 16 | 64;
 
-bool IsSpell(Ability ability) {
-    static const std::set<Ability> spells{Ability::BattleTrance,  Ability::TacticalPlans,
-                                          Ability::Lightning,     Ability::Curse,
-                                          Ability::Disembodiment, Ability::Sacrifice};
-    return spells.count(ability) > 0;
-}
-
 class DesignDatabaseTest : public ::testing::Test {
 protected:
     const DesignDatabase design = DesignDatabase::Embedded();
