@@ -9,16 +9,20 @@
 
 #include "client/lobby/LobbyPanel.h"
 #include "client/lobby/LobbyTemplates.h"
+#include "client/lobby/listeners/DeckPanelEventListener.h"
+#include "client/lobby/listeners/DeckPanelListEventListener.h"
 #include "client/lobby/listeners/HeaderEventListener.h"
 #include "client/lobby/listeners/MainPanelEventListener.h"
 #include "client/lobby/listeners/PagerPanelEventListener.h"
 #include "client/lobby/monitors/BattlePanelUdbMonitor.h"
+#include "client/lobby/monitors/DeckPanelUdbMonitor.h"
 #include "client/lobby/monitors/HeaderUdbMonitor.h"
 #include "client/lobby/monitors/MarketPanelUdbMonitor.h"
 #include "client/lobby/ui/ChestPanel.h"
 #include "client/lobby/ui/ChestsPanel.h"
 #include "client/lobby/ui/AdQuestView.h"
 #include "client/lobby/ui/ProductView.h"
+#include "client/lobby/ui/TokenHandView.h"
 #include "client/lobby/ui/WinStrikeQuestView.h"
 #include "client/lobby/ui/FameHeaderDisplay.h"
 #include "client/lobby/ui/FameMainDisplay.h"
@@ -41,6 +45,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "protocol/model/C.h"
 
 namespace {
 
@@ -344,6 +349,43 @@ void BuildMainPage(Node& page) {
         {&avatarSprite, &nameField, &fameDisplay, &chestsPanel});
 }
 
+void BuildDeckPage(Node& page) {
+    constexpr float HandHeight = 100;
+    constexpr float HandTokenScale = 36;
+    RectTransform& list = UiLayout::Fill(page, "Token List", 10, 10, 0, HandHeight);
+    list.GetNode().AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
+    list.GetNode().AddComponent<DeckPanelListEventListener>();
+    auto& column = list.GetNode().AddComponent<engine::VerticalLayoutGroup>();
+    column.SetChildAlignment(TextAnchor::UpperCenter);
+    column.SetChildControlWidth(true);
+    column.SetChildControlHeight(false);
+    column.SetChildForceExpandWidth(true);
+    column.SetChildForceExpandHeight(false);
+
+    DeckPanelUdbMonitor::Parts parts;
+    parts.tokensListTransform = &list.GetNode();
+    parts.campViewTemplate = &LobbyTemplates::CampSection();
+    RectTransform& hand = UiLayout::Place(page, "Hand", {0.5f, 0}, {700, HandHeight}, {0, HandHeight / 2});
+    for (int i = 0; i < C::DeckSizeMax; ++i) {
+        RectTransform& slot = UiLayout::Centred(hand.GetNode(), "Hand Slot " + std::to_string(i),
+                                                {80, 80}, {-262 + static_cast<float>(i) * 84, 0});
+        UiLayout::Art(slot, LobbyArt("HandSlot"), true);
+        auto& view = slot.GetNode().AddComponent<TokenHandView>();
+        view.SetTokenView(LobbyTemplates::Token(
+            UiLayout::Centred(slot.GetNode(), "Token", {70, 70}, {0, 6}).GetNode(), HandTokenScale));
+        parts.tokenHandViews.emplace_back(&view);
+    }
+    std::vector<engine::Handle<engine::Button>> selectors;
+    for (int deck = 0; deck < C::DecksCount; ++deck) {
+        RectTransform& selector = UiLayout::Centred(hand.GetNode(), "Deck " + std::to_string(deck + 1),
+                                                    {54, 46}, {246 + static_cast<float>(deck) * 54, 0});
+        selectors.emplace_back(&PictureButton(selector, LobbyArt("DeckSelector_" + std::to_string(deck + 1))));
+    }
+    parts.deckSelectors = selectors;
+    page.AddComponent<DeckPanelEventListener>().SetDeckSelectors(std::move(selectors));
+    page.AddComponent<DeckPanelUdbMonitor>().SetParts(std::move(parts));
+}
+
 void BuildMarketPage(Node& page) {
     RectTransform& list = UiLayout::Fill(page, "Shop List", 10, 10, 4, 4);
     auto& column = list.GetNode().AddComponent<engine::VerticalLayoutGroup>();
@@ -366,6 +408,7 @@ void BuildPager(Node& body) {
     for (const char* name : {"Main Page", "Deck Page", "Market Page"})
         parts.pages.push_back(&UiLayout::Fill(pages, name).GetNode());
     BuildMainPage(*parts.pages[0]);
+    BuildDeckPage(*parts.pages[1]);
     BuildMarketPage(*parts.pages[2]);
 
     RectTransform& title =

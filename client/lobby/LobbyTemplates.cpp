@@ -1,10 +1,13 @@
 #include "client/lobby/LobbyTemplates.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 
 #include "client/lobby/monitors/MarketPanelUdbMonitor.h"
 #include "client/lobby/ui/ChestPanel.h"
+#include "client/lobby/ui/DeckTokenCampView.h"
+#include "client/lobby/ui/DeckTokenView.h"
 #include "client/lobby/ui/ForceOpenChestContentView.h"
 #include "client/lobby/ui/MarketGroupView.h"
 #include "client/lobby/ui/PopupShopContentView.h"
@@ -70,6 +73,118 @@ ButtonWithValue& PriceButton(RectTransform& rect, const std::string& art, const 
     auto& button = node.AddComponent<ButtonWithValue>();
     button.SetLabels(caption, &value);
     return button;
+}
+
+constexpr float CardTokenScale = 34;
+
+// A bar of the card's foot, its art behind what it shows.
+Node& CardBar(Node& card, const char* name, const char* art) {
+    RectTransform& bar = UiLayout::Place(card, name, {0.5f, 0}, {78, 18}, {0, 14});
+    UiLayout::Art(bar, L::LobbyArt(art));
+    return bar.GetNode();
+}
+
+engine::Image& BarFill(Node& bar, const char* art) {
+    RectTransform& track = UiLayout::Fill(bar, "Track", 18, 4, 5, 5);
+    RectTransform& fill = UiLayout::Fill(track.GetNode(), "Fill");
+    return *UiLayout::Art(fill, L::LobbyArt(art)).Image();
+}
+
+void BuildDeckCard(Node& root) {
+    auto& rect = root.AddComponent<RectTransform>();
+    rect.SetSizeDelta(L::CardSize);
+    auto& canvas = root.AddComponent<engine::Canvas>();
+    DeckTokenView::Parts parts;
+    parts.canvas = &canvas;
+    RectTransform& selection = UiLayout::Fill(root, "Selection", -8, -8, -8, -8);
+    UiLayout::Art(selection, L::LobbyArt("CardSelection"));
+    parts.selectionBox = &selection.GetNode();
+    selection.GetNode().SetActive(false);
+    RectTransform& face = UiLayout::Fill(root, "Face");
+    parts.background = &UiLayout::Art(face, "", true);
+    parts.cardButton = &face.GetNode().AddComponent<engine::Button>();
+    parts.tokenView = &L::Token(UiLayout::Centred(root, "Token", {70, 70}, {0, 16}).GetNode(),
+                                CardTokenScale);
+    parts.title = &UiLayout::Translated(UiLayout::Place(root, "Card Title", {0.5f, 0}, {80, 18}, {0, 33}),
+                                        std::nullopt, 13, Cream);
+
+    Node& shards = CardBar(root, "Shards Bar", "CardBar_Shards");
+    parts.shardsBar = &shards;
+    parts.shardsProgress = &BarFill(shards, "CardBar_ShardsFill");
+    parts.shardsValue = &UiLayout::Label(UiLayout::Fill(shards, "Value", 18, 4, 1, 1), 12, Cream);
+    Node& disabled = CardBar(root, "Disabled Shards Bar", "CardBar_DisabledShards");
+    parts.disabledShardsBar = &disabled;
+    parts.disabledShardsProgress = &BarFill(disabled, "CardBar_DisabledShardsFill");
+    parts.disabledShardsFame = &UiLayout::Translated(UiLayout::Fill(disabled, "Fame", 18, 4, 1, 1),
+                                                     "Fame_Required", 11, Cream);
+    parts.completedBar = &CardBar(root, "Completed Bar", "CardBar_Completed");
+    UiLayout::Translated(UiLayout::Fill(*parts.completedBar, "Caption", 18, 4, 1, 1), "Completed", 11,
+                         Cream);
+    Node& upgrade = CardBar(root, "Upgrade Bar", "CardBar_Upgrade");
+    parts.upgradeBar = &upgrade;
+    parts.upgradeBarText = &UiLayout::Translated(UiLayout::Fill(upgrade, "Caption", 18, 4, 1, 1),
+                                                 std::nullopt, 12, Cream);
+    parts.oneShardBar = &CardBar(root, "One Shard Bar", "CardBar_OneShard");
+    UiLayout::Label(UiLayout::Fill(*parts.oneShardBar, "Value", 18, 4, 1, 1), 12, Cream).SetText("+1");
+    Node& coins = CardBar(root, "Coins Bar", "CardBar_Coins");
+    parts.coinsBar = &coins;
+    parts.coinsValue = &UiLayout::Label(UiLayout::Fill(coins, "Value", 18, 4, 1, 1), 12, Gold);
+
+    RectTransform& info = UiLayout::Place(root, "Info", {1, 1}, {26, 26}, {-12, -12});
+    parts.infoButton = &L::PictureButton(info, L::LobbyArt("CardInfoButton"));
+    RectTransform& upgradeRect = UiLayout::Place(root, "Upgrade", {1, 1}, {26, 26}, {-12, -12});
+    L::PictureButton(upgradeRect, L::Icon("ICON_Upgrade"));
+    Localized& caption = UiLayout::Translated(UiLayout::Fill(upgradeRect.GetNode(), "Caption"),
+                                              std::nullopt, 1, Cream);
+    caption.GetNode().SetActive(false);
+    auto& upgradeButton = upgradeRect.GetNode().AddComponent<ButtonWithValue>();
+    upgradeButton.SetLabels(caption, nullptr);
+    parts.upgradeButton = &upgradeButton;
+    RectTransform& use = UiLayout::Place(root, "Use", {0, 1}, {26, 26}, {12, -12});
+    parts.useButton = &L::PictureButton(use, L::Icon("ICON_Plus"));
+
+    RectTransform& hint = UiLayout::Centred(root, "Card Hint", {36, 36}, {0, 74});
+    UiLayout::Art(hint, L::Icon("ICON_HintArrow"));
+    auto& bob = hint.GetNode().AddComponent<ShakeMe>();
+    bob.SetDelta({0, 8, 0});
+    bob.SetTime(0.9f);
+    parts.tutorialHint = &hint.GetNode();
+
+    const std::array<const char*, 4> rarities{"Common", "Rare", "Epic", "Legendary"};
+    const std::array<const char*, 3> looks{"Normal", "Disabled", "Used"};
+    for (size_t r = 0; r < rarities.size(); ++r) {
+        for (size_t t = 0; t < looks.size(); ++t)
+            parts.backgrounds[r][t] = L::LobbyArt(std::string("Card_") + rarities[r] + "_" + looks[t]);
+    }
+    parts.messageViewTemplate = &DialogTemplates::MessageView(DialogTemplates::Frame::Large);
+    parts.unitInfoContentTemplate = &DialogTemplates::UnitInfoContent();
+    parts.popupShopTemplate = &L::PopupShopContent();
+    parts.useButtonTemplate = &L::UseButton();
+    parts.upgradeButtonTemplate = &L::UpgradeButton();
+    root.AddComponent<DeckTokenView>().SetParts(std::move(parts));
+}
+
+constexpr int CampColumns = 8;
+constexpr float CampHeaderHeight = 26;
+
+void BuildCampSection(Node& root) {
+    auto& rect = root.AddComponent<RectTransform>();
+    const float rowsHeight = 2 * (L::CardSize.y + 4);
+    rect.SetSizeDelta({700, CampHeaderHeight + rowsHeight});
+    root.AddComponent<engine::LayoutElement>().SetPreferredHeight(CampHeaderHeight + rowsHeight);
+    RectTransform& header = UiLayout::Place(root, "Camp Header", {0.5f, 1}, {440, CampHeaderHeight},
+                                            {0, -CampHeaderHeight / 2});
+    UiLayout::Art(header, L::LobbyArt("CampHeader"));
+    LootSprite& icon = UiLayout::Art(
+        UiLayout::Place(header.GetNode(), "Icon", {0, 0.5f}, {24, 24}, {26, 0}), "");
+    Localized& title = UiLayout::Translated(UiLayout::Fill(header.GetNode(), "Camp Title", 50, 10, 1, 2),
+                                            std::nullopt, 18, Cream);
+    RectTransform& cards = UiLayout::Fill(root, "Cards", 4, 4, CampHeaderHeight + 2, 0);
+    root.AddComponent<DeckTokenCampView>().SetParts(
+        {&title, &cards.GetNode(), &L::DeckCard(), &icon,
+         {L::Icon("CAMP_Northerners"), L::Icon("CAMP_Forest"), L::Icon("CAMP_Boneyard"),
+          L::Icon("CAMP_Arena"), L::Icon("CAMP_Tutorial")},
+         CampColumns, {L::CardSize.x + 2, L::CardSize.y + 4}});
 }
 
 void BuildChestSlot(Node& root) {
@@ -194,6 +309,10 @@ void BuildProduct(Node& root) {
     root.AddComponent<AutoButton>();
 
     LootSprite& picture = UiLayout::Art(UiLayout::Centred(root, "Picture", {92, 80}, {0, 22}), "");
+    // A shard offer shows the token's card instead.
+    Node& card = L::DeckCard().Instantiate(&root);
+    card.GetComponent<RectTransform>()->SetAnchoredPosition({0, 14});
+    card.GetTransform().SetLocalScale({0.95f, 0.95f, 1});
     Localized& caption = UiLayout::Translated(
         UiLayout::Place(root, "Caption", {0.5f, 1}, {120, 30}, {0, -16}), std::nullopt, 18, Cream);
     // The value's text is on its row, the currency's icon on the row's left.
@@ -224,7 +343,7 @@ void BuildProduct(Node& root) {
         UiLayout::Translated(UiLayout::Fill(stack.GetNode(), "Value", 2, 2, 2, 4), "xN", 20, Cream);
 
     root.AddComponent<ProductView>().SetParts({
-        &caption, &picture, {}, &inap, &coinsPrice, &essencePrice, &essence, &coins, &other,
+        &caption, &picture, card.GetComponent<DeckTokenView>(), &inap, &coinsPrice, &essencePrice, &essence, &coins, &other,
         &button, &stack.GetNode(), &stackValue,
         &DialogTemplates::MessageView(DialogTemplates::Frame::Large), &L::CoinProjectile(),
         &L::EssenceProjectile(), &L::PopupShopContent(), &L::ForceOpenChestContent(),
@@ -281,6 +400,51 @@ void BuildProjectile(Node& root, const char* icon) {
 }
 
 }  // namespace
+
+TokenView& LobbyTemplates::Token(Node& parent, float scale) {
+    Node& token = parent.AddChild("Token View");
+    token.AddComponent<RectTransform>();
+    token.GetTransform().SetLocalScale({scale, scale, 1});
+    TokenView::Build(token);
+    return *token.GetComponent<TokenView>();
+}
+
+const engine::Template& LobbyTemplates::DeckCard() {
+    static const engine::Template card("Deck Card", BuildDeckCard);
+    return card;
+}
+
+const engine::Template& LobbyTemplates::CampSection() {
+    static const engine::Template section("Camp Section", BuildCampSection);
+    return section;
+}
+
+const engine::Template& LobbyTemplates::UseButton() {
+    static const engine::Template button("Use Button", [](Node& root) {
+        auto& rect = root.AddComponent<RectTransform>();
+        rect.SetSizeDelta({240, 104});
+        UiLayout::ArtButton(rect, UiLayout::ThreeLooks("art/dialogs/Button_Teal"));
+        Localized& caption = UiLayout::Translated(UiLayout::Fill(root, "Caption", 14, 14, 6, 12),
+                                                  std::nullopt, 34, Cream);
+        root.AddComponent<ButtonWithValue>().SetLabels(caption, nullptr);
+    });
+    return button;
+}
+
+const engine::Template& LobbyTemplates::UpgradeButton() {
+    static const engine::Template button("Upgrade Button", [](Node& root) {
+        auto& rect = root.AddComponent<RectTransform>();
+        rect.SetSizeDelta({288, 104});
+        UiLayout::ArtButton(rect, UiLayout::ThreeLooks("art/dialogs/Button_Green"));
+        RectTransform& top = UiLayout::Fill(root, "Caption", 14, 14, 6, 52);
+        Localized& caption = UiLayout::Translated(top, std::nullopt, 28, Cream);
+        RectTransform& bottom = UiLayout::Fill(root, "Value", 60, 14, 48, 12);
+        UiLayout::Art(UiLayout::Place(root, "Icon", {0, 0}, {34, 34}, {70, 30}), L::Icon("CUR_Coins"));
+        engine::Text& value = UiLayout::Label(bottom, 30, Cream);
+        root.AddComponent<ButtonWithValue>().SetLabels(caption, &value);
+    });
+    return button;
+}
 
 std::string LobbyTemplates::LobbyArt(std::string_view name) {
     return "art/lobby/" + std::string(name);

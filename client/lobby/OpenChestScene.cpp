@@ -34,21 +34,20 @@ constexpr engine::Color Gold{1.0f, 0.83f, 0.30f};
 constexpr int SortingOrder = 100;
 constexpr int ShardColumns = 4;
 constexpr int ShardRows = 2;
-constexpr Vector2 ShardSize{150, 200};
+constexpr Vector2 ShardSize{150, 206};
 
 void BuildShard(Node& root) {
     auto& rect = root.AddComponent<RectTransform>();
     rect.SetSizeDelta(ShardSize);
     LootSprite& effect = UiLayout::Art(UiLayout::Fill(root, "Effect", -40, -40, -40, -40), "");
-    Node& card = UiLayout::Fill(root, "Card").GetNode();
-    UiLayout::Art(UiLayout::Fill(card, "Frame"), LobbyTemplates::LobbyArt("Card_Common_Normal"));
-    LootSprite& picture = UiLayout::Art(UiLayout::Centred(card, "Token", {120, 120}, {0, 16}), "");
-    engine::Text& coins = UiLayout::Label(
-        UiLayout::Place(card, "Coins", {0.5f, 0}, {120, 36}, {0, 26}), 26, Gold);
+    Node& card = LobbyTemplates::DeckCard().Instantiate(&root);
+    card.GetTransform().SetLocalScale({ShardSize.x / LobbyTemplates::CardSize.x,
+                                       ShardSize.x / LobbyTemplates::CardSize.x, 1});
     Node& cover = UiLayout::Fill(root, "Cover").GetNode();
     UiLayout::Art(UiLayout::Fill(cover, "Back"), LobbyTemplates::ChestArt("ShardCover"), true);
     auto& button = root.AddComponent<engine::Button>();
-    root.AddComponent<ShardView>().SetParts({&button, &cover, &card, &picture, &coins, &effect});
+    root.AddComponent<ShardView>().SetParts(
+        {&button, &cover, card.GetComponent<DeckTokenView>(), &effect});
 }
 
 // A shard view and its way from the chest to its place.

@@ -9,6 +9,7 @@
 #include "brask/animation/Tweener.h"
 #include "brask/types/BSpline2.h"
 #include "client/data/DataBase.h"
+#include "client/lobby/ui/DeckTokenView.h"
 #include "client/lobby/ui/ForceOpenChestContentView.h"
 #include "client/lobby/ui/PopupShopContentView.h"
 #include "client/net/LPClient.h"
@@ -110,11 +111,13 @@ void ProductView::Initialize(const LdbProduct& product, MessageView* messageView
     const bool shard = !IsEmptyGuid(product.ShardId);
     if (_parts.stackCount) _parts.stackCount->SetActive(shard);
     if (_parts.caption) _parts.caption->GetNode().SetActive(!shard);
+    if (_parts.lootSprite) _parts.lootSprite->GetNode().SetActive(!shard);
+    if (_parts.deckTokenView) _parts.deckTokenView->GetNode().SetActive(shard);
     if (shard) {
         if (_parts.stackCountValue)
             _parts.stackCountValue->SetKey("xN", {product.Available - product.Purchased});
-        // The token's picture stands for its card.
-        if (_parts.lootSprite) _parts.lootSprite->SetResourcePath(product.ShardId);
+        const LdbToken* token = DataBase::Ldb().FindToken(product.ShardId);
+        if (token && _parts.deckTokenView) _parts.deckTokenView->InitializeAsShard(*token, false, 0);
     } else if (_parts.lootSprite) {
         _pictureLoaded = _parts.lootSprite->DataLoaded.Subscribe(
             [this](const LootSprite::LootDataPointer& data) {

@@ -23,12 +23,10 @@ void ShardView::Awake() {
 }
 
 void ShardView::Initialize(const LdbToken& token, bool convertToCoins, int coins) {
-    if (_parts.cardPicture) _parts.cardPicture->SetResourcePath(token.Id);
-    if (_parts.coinsValue) {
-        _parts.coinsValue->GetNode().SetActive(convertToCoins);
-        _parts.coinsValue->SetText(std::to_string(coins));
+    if (_parts.deckTokenView) {
+        _parts.deckTokenView->InitializeAsShard(token, convertToCoins, coins);
+        _parts.deckTokenView->GetNode().SetActive(false);
     }
-    if (_parts.card) _parts.card->SetActive(false);
     if (_parts.effect) _parts.effect->GetNode().SetActive(false);
     const auto rarity = static_cast<size_t>(token.Rarity);
     const size_t index = rarity < EffectNames.size() ? rarity : 0;
@@ -50,7 +48,10 @@ engine::Routine ShardView::Flip() {
         transform.SetLocalScale(engine::Vector3::Lerp(engine::Vector3::One(), Edgewise, p));
     });
     if (_parts.cover) _parts.cover->SetActive(false);
-    if (_parts.card) _parts.card->SetActive(true);
+    if (_parts.deckTokenView) {
+        _parts.deckTokenView->GetNode().SetActive(true);
+        if (auto* token = _parts.deckTokenView->TokenView()) token->SetOnPopup(true);
+    }
     if (_parts.effect) _parts.effect->GetNode().SetActive(true);
     co_await brask::Tweener(FlipSeconds, [&transform](float p) {
         transform.SetLocalScale(engine::Vector3::Lerp(Edgewise, engine::Vector3::One(), p));

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "client/lobby/ui/ChestArmature.h"
+#include "client/lobby/ui/DeckTokenView.h"
 #include "client/ui/LootSprite.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -11,7 +11,6 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Subscription.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "protocol/data/LdbToken.h"
 
 // A shard reward of the chest-opening scene: face down until tapped, then it turns over to
@@ -26,9 +25,7 @@ public:
     struct Parts {
         engine::Handle<engine::Button> button;
         engine::Handle<engine::Node> cover;
-        engine::Handle<engine::Node> card;
-        engine::Handle<LootSprite> cardPicture;
-        engine::Handle<engine::Text> coinsValue;
+        engine::Handle<DeckTokenView> deckTokenView;
         engine::Handle<LootSprite> effect;
     };
     void SetParts(Parts parts) { _parts = std::move(parts); }
