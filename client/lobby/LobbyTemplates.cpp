@@ -313,8 +313,10 @@ void BuildProduct(Node& root) {
     Node& card = L::DeckCard().Instantiate(&root);
     card.GetComponent<RectTransform>()->SetAnchoredPosition({0, 14});
     card.GetTransform().SetLocalScale({0.95f, 0.95f, 1});
+    // The product's own button takes the click.
+    card.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
     Localized& caption = UiLayout::Translated(
-        UiLayout::Place(root, "Caption", {0.5f, 1}, {120, 30}, {0, -16}), std::nullopt, 18, Cream);
+        UiLayout::Place(root, "Product Name", {0.5f, 1}, {120, 30}, {0, -16}), std::nullopt, 18, Cream);
     // The value's text is on its row, the currency's icon on the row's left.
     const auto value = [&](const char* name, const char* icon) -> engine::Text& {
         RectTransform& row = UiLayout::Place(root, name, {0.5f, 0}, {120, 28}, {0, 62});

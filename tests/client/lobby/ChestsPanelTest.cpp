@@ -157,25 +157,27 @@ TEST_F(ChestsPanelTest, TappingALockedChestUnlocksItUnlessAnotherIsUnlocking) {
 TEST_F(ChestsPanelTest, TheCountdownAndTheOpenDialogTickTogetherAndEndInTheUnlockedLook) {
     LoadLobby();
     RunUntilDrawn();
-    udb().SetChests(std::vector<Chest>{MakeChest("a", ChestType::Gold, true, true, 3 * 3600 + 5)});
+    // The device's clock runs on meanwhile: the seconds are left out.
+    const auto minutes = [](const std::string& clock) { return clock.substr(0, clock.size() - 2); };
+    udb().SetChests(std::vector<Chest>{MakeChest("a", ChestType::Gold, true, true, 3 * 3600 + 40)});
     Loop().RunFrame();
-    EXPECT_EQ(Text(0, "Counter"), "3:00:05");
+    EXPECT_EQ(minutes(Text(0, "Counter")), "3:00:");
     EXPECT_EQ(Text(0, "Price"), "46");
     Click(Plate(0).GetNode());
     ASSERT_NE(OpenDialog(), nullptr);
     EXPECT_EQ(DialogPrice(), "46");
-    EXPECT_EQ(DialogCounter(), "3:00:05");
+    EXPECT_EQ(minutes(DialogCounter()), "3:00:");
 
-    // The server's clock runs on: both move in the same frame.
+    // The server's clock moves on: both move in the same frame.
     DataBase::SetTimeCorrection(DataBase::TimeCorrection() + 3 * 3600);
     Loop().RunFrame();
-    EXPECT_EQ(Text(0, "Counter"), "0:00:05");
+    EXPECT_EQ(minutes(Text(0, "Counter")), "0:00:");
     EXPECT_EQ(Text(0, "Price"), "1");
     EXPECT_EQ(DialogPrice(), "1");
-    EXPECT_EQ(DialogCounter(), "0:00:05");
+    EXPECT_EQ(DialogCounter(), Text(0, "Counter"));
 
     // Run out: the unlocked look at once, the price left at its last value.
-    DataBase::SetTimeCorrection(DataBase::TimeCorrection() + 5);
+    DataBase::SetTimeCorrection(DataBase::TimeCorrection() + 41);
     Loop().RunFrame();
     EXPECT_TRUE(Shown(0, "Open"));
     EXPECT_FALSE(Slot(0).Unlocking());

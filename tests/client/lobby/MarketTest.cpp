@@ -116,7 +116,7 @@ TEST_F(MarketTest, TheMarketListsTheOffersChestsAndPacksWithTheirPrices) {
     EXPECT_FALSE(Shown(pack, "Essence Value"));
     EXPECT_EQ(TextIn(pack.GetNode(), "Coins Value"), "275");
     // The caption is the picture's name.
-    EXPECT_EQ(TextIn(pack.GetNode(), "Caption"), "Pouch of Coins");
+    EXPECT_EQ(TextIn(pack.GetNode(), "Product Name"), "Pouch of Coins");
 
     ProductView& inap = ProductOf(3, 0);
     EXPECT_TRUE(Shown(inap, "Inap Price"));
