@@ -368,7 +368,7 @@ void BuildDeckPage(Node& page) {
     RectTransform& hand = UiLayout::Place(page, "Hand", {0.5f, 0}, {700, HandHeight}, {0, HandHeight / 2});
     for (int i = 0; i < C::DeckSizeMax; ++i) {
         RectTransform& slot = UiLayout::Centred(hand.GetNode(), "Hand Slot " + std::to_string(i),
-                                                {80, 80}, {-262 + static_cast<float>(i) * 84, 0});
+                                                {78, 78}, {-296 + static_cast<float>(i) * 80, 0});
         UiLayout::Art(slot, LobbyArt("HandSlot"), true);
         auto& view = slot.GetNode().AddComponent<TokenHandView>();
         view.SetTokenView(LobbyTemplates::Token(
@@ -378,7 +378,7 @@ void BuildDeckPage(Node& page) {
     std::vector<engine::Handle<engine::Button>> selectors;
     for (int deck = 0; deck < C::DecksCount; ++deck) {
         RectTransform& selector = UiLayout::Centred(hand.GetNode(), "Deck " + std::to_string(deck + 1),
-                                                    {54, 46}, {246 + static_cast<float>(deck) * 54, 0});
+                                                    {54, 46}, {176 + static_cast<float>(deck) * 58, 0});
         selectors.emplace_back(&PictureButton(selector, LobbyArt("DeckSelector_" + std::to_string(deck + 1))));
     }
     parts.deckSelectors = selectors;

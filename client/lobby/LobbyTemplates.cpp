@@ -106,7 +106,7 @@ void BuildDeckCard(Node& root) {
     parts.tokenView = &L::Token(UiLayout::Centred(root, "Token", {70, 70}, {0, 16}).GetNode(),
                                 CardTokenScale);
     parts.title = &UiLayout::Translated(UiLayout::Place(root, "Card Title", {0.5f, 0}, {80, 18}, {0, 33}),
-                                        std::nullopt, 13, Cream);
+                                        std::nullopt, 13, Ink);
 
     Node& shards = CardBar(root, "Shards Bar", "CardBar_Shards");
     parts.shardsBar = &shards;
@@ -316,11 +316,11 @@ void BuildProduct(Node& root) {
     // The product's own button takes the click.
     card.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
     Localized& caption = UiLayout::Translated(
-        UiLayout::Place(root, "Product Name", {0.5f, 1}, {120, 30}, {0, -16}), std::nullopt, 18, Cream);
+        UiLayout::Place(root, "Product Name", {0.5f, 1}, {116, 26}, {0, -16}), std::nullopt, 16, Ink);
     // The value's text is on its row, the currency's icon on the row's left.
     const auto value = [&](const char* name, const char* icon) -> engine::Text& {
         RectTransform& row = UiLayout::Place(root, name, {0.5f, 0}, {120, 28}, {0, 62});
-        engine::Text& text = UiLayout::Label(row, 22, Cream);
+        engine::Text& text = UiLayout::Label(row, 22, Ink);
         if (icon) UiLayout::Art(UiLayout::Place(row.GetNode(), "Icon", {0, 0.5f}, {24, 24}, {14, 0}), L::Icon(icon));
         return text;
     };
@@ -364,7 +364,7 @@ void BuildMarketGroup(Node& root) {
     UiLayout::Art(header, L::LobbyArt("MarketGroupHeader"));
     LootSprite& icon = UiLayout::Art(UiLayout::Place(header.GetNode(), "Icon", {0, 0.5f}, {40, 40}, {34, 0}), "");
     Localized& title = UiLayout::Translated(UiLayout::Fill(header.GetNode(), "Group Title", 60, 20, 2, 4),
-                                            std::nullopt, 26, Cream);
+                                            std::nullopt, 26, Ink);
     RectTransform& products = UiLayout::Fill(root, "Products", 10, 10, 44, 4);
     Row(products.GetNode(), 8);
     root.AddComponent<MarketGroupView>().SetParts({

@@ -16,6 +16,7 @@ LobbySettings LobbyOf(const ServiceContext& context, const GameSettings& setting
     lobby.Seed = context.Settings.Seed;
     lobby.ReceiptKey = settings.ReceiptKey;
     lobby.StartingChests = settings.StartingChests;
+    lobby.StartingTokens = settings.StartingTokens;
     return lobby;
 }
 

@@ -18,6 +18,8 @@ struct GameSettings {
     bool TutorialCompleted = false;
     // Chests a new user finds in the first slots, locked (for trying the chests out).
     std::vector<ChestType> StartingChests;
+    // Tokens a new user has besides (or instead of, by id) the usual ones.
+    std::vector<UserToken> StartingTokens;
 };
 
 }  // namespace server

@@ -14,6 +14,8 @@
 #include "client/data/DataBase.h"
 #include "client/lobby/OpenChestScene.h"
 #include "client/lobby/ui/ChestPanel.h"
+#include "client/lobby/ui/DeckTokenView.h"
+#include "client/lobby/ui/TokenHandView.h"
 #include "client/lobby/ui/MarketGroupView.h"
 #include "client/lobby/ui/ProductView.h"
 #include "client/lobby/ui/ShardView.h"
@@ -48,6 +50,8 @@ protected:
         options.dataDirectory = directory.Path();
         options.localGame.TutorialCompleted = true;
         options.localGame.StartingChests = {ChestType::Wooden, ChestType::Bronze};
+        // One ready to gather, one gathered out of the decks with the shards to upgrade it.
+        options.localGame.StartingTokens = {{"NRT_Viking", 2, 0}, {"FRS_Thornling", 4, 1}};
         host = std::make_unique<GameHost>(options);
         ASSERT_TRUE(RunUntil([] {
             return engine::SceneManager::GetSceneByName("Lobby") &&
@@ -109,6 +113,56 @@ protected:
     TemporaryDirectory directory;
     std::unique_ptr<GameHost> host;
 };
+
+TEST_F(LobbyPagesTest, ATokenGoesIntoTheDeckAndIsGatheredAndUpgradedForTheServersPrice) {
+    ClickAndSettle(Find("ICON_Deck Button"));
+    const auto card = [](const std::string& id) -> DeckTokenView& {
+        for (auto* view : Find("Token List").GetComponentsInChildren<DeckTokenView>()) {
+            if (view->Id() == id) return *view;
+        }
+        ADD_FAILURE() << "no card " << id;
+        return *Find("Token List").GetComponentInChildren<DeckTokenView>();
+    };
+    const auto part = [&](const std::string& id, std::string_view name) -> engine::Node& {
+        return *card(id).GetNode().FindInChildren(name);
+    };
+    // Into the first empty slot of the active deck; the server keeps it.
+    const auto& deck = User().DeckTokenIds()[0];
+    const size_t empty = static_cast<size_t>(std::find(deck.begin(), deck.end(), "") - deck.begin());
+    ASSERT_LT(empty, deck.size());
+    ClickAndSettle(part("FRS_Thornling", "Use"));
+    // The hand shows it once the server's deck notification is in.
+    TokenHandView& slot = *Find("Hand Slot " + std::to_string(empty)).GetComponent<TokenHandView>();
+    ASSERT_TRUE(RunUntil([&] { return slot.TokenId() == "FRS_Thornling"; }));
+    EXPECT_EQ(User().DeckTokenIds()[0][empty], "FRS_Thornling");
+
+    // Gathering and upgrading cost what the server asks.
+    const LdbConsts& consts = DataBase::Ldb().Consts;
+    const int coins = User().Coins();
+    ClickAndSettle(part("NRT_Viking", "Upgrade"));
+    ASSERT_NE(OpenDialog(), nullptr);
+    ClickAndSettle(OpenDialog()->Buttons()[0]->GetNode());
+    ASSERT_TRUE(RunUntil([&] { return User().Coins() == coins - consts.CoinsToCollectToken[0]; }));
+    ASSERT_TRUE(RunUntil([] { return OpenDialog() == nullptr; }));
+    host->Run(20);
+    ClickAndSettle(part("FRS_Thornling", "Upgrade"));
+    ASSERT_NE(OpenDialog(), nullptr);
+    // Use first, then upgrade.
+    ClickAndSettle(OpenDialog()->Buttons().back()->GetNode());
+    ASSERT_TRUE(RunUntil([&] {
+        return User().Coins() ==
+               coins - consts.CoinsToCollectToken[0] - consts.CoinsToUpgradeToken[0];
+    }));
+    host->Run(30);
+    const auto level = [](const std::string& id) {
+        for (const UserToken& t : User().OwnedTokens())
+            if (t.TokenId == id) return t.Level;
+        return -1;
+    };
+    EXPECT_EQ(level("NRT_Viking"), 1);
+    EXPECT_EQ(level("FRS_Thornling"), 2);
+    EXPECT_TRUE(part("FRS_Thornling", "Completed Bar").ActiveSelf());
+}
 
 TEST_F(LobbyPagesTest, AChestIsUnlockedForceOpenedWithBoughtEssenceAndItsShardsAreCollected) {
     ASSERT_EQ(User().Chests().size(), 4u);

@@ -123,7 +123,10 @@ void ProductView::Initialize(const LdbProduct& product, MessageView* messageView
             [this](const LootSprite::LootDataPointer& data) {
                 _pictureLoaded.Reset();
                 if (!data || !_parts.caption) return;
-                _parts.caption->SetKey(data->NameKey.empty() ? NameKeyOf(_product) : data->NameKey);
+                // A chest's picture names no chest: its name is the chest type's.
+                const bool chest = !IsCurrencyPack(_product);
+                _parts.caption->SetKey(chest || data->NameKey.empty() ? NameKeyOf(_product)
+                                                                      : data->NameKey);
             });
         _parts.lootSprite->SetResourcePath(product.ProductId);
     }

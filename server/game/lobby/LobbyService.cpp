@@ -227,6 +227,13 @@ LobbyUser LobbyService::NewUser() {
             consts.ShardsToCollectToken.at(static_cast<std::size_t>(incomplete->Rarity));
         user.OwnedTokens.push_back({incomplete->Id, needed - 1, 0});
     }
+    for (const UserToken& extra : _settings.StartingTokens) {
+        if (UserToken* owned = user.FindToken(extra.TokenId)) {
+            *owned = extra;
+        } else {
+            user.OwnedTokens.push_back(extra);
+        }
+    }
     for (const std::string_view id : Economy::StartingAvatars) {
         user.OwnedAvatars.push_back({std::string(id), 0, 1});
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/data/UserToken.h"
 #include "protocol/model/ChestType.h"
 
 namespace server {
@@ -24,6 +25,8 @@ struct LobbySettings {
     std::string ReceiptKey = "vestrik-test-store";
     // Chests a new user finds in the first slots, locked.
     std::vector<ChestType> StartingChests;
+    // Tokens a new user has besides (or instead of, by id) the usual ones.
+    std::vector<UserToken> StartingTokens;
 };
 
 }  // namespace server
