@@ -410,6 +410,9 @@ void BuildPager(Node& body) {
     BuildMainPage(*parts.pages[0]);
     BuildDeckPage(*parts.pages[1]);
     BuildMarketPage(*parts.pages[2]);
+    // The other pages wake, and load their pictures, when first shown.
+    parts.pages[1]->SetActive(false);
+    parts.pages[2]->SetActive(false);
 
     RectTransform& title =
         UiLayout::Place(pager, "Title", {0.5f, 1}, {480, 96}, {0, -HeaderHeight - 54});
