@@ -1,7 +1,6 @@
 #include "app/host/GameHost.h"
 
 #include <SDL2/SDL.h>
-#include <malloc.h>
 
 #include <memory>
 #include <stdexcept>
@@ -25,6 +24,8 @@
 #include "engine/core/RealClock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/VirtualClock.h"
+#include "engine/platform/Allocator.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Storage.h"
 #include "engine/render/SortingLayers.h"
@@ -67,10 +68,7 @@ void ReportPause(const SDL_WindowEvent& event) {
 
 GameHost::Services::Services(engine::SettingsStore& settings, engine::ICredentialStore& credentials,
                              bool sound) {
-    // Large buffers (pictures being drawn, sounds being made, on many threads) go back to the
-    // system when freed; glibc would otherwise raise this threshold after the first such free
-    // and keep later ones in its arenas, which the game's memory never gives back.
-    mallopt(M_MMAP_THRESHOLD, LargeAllocation);
+    engine::Allocator::ReturnLargeBlocks();
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("Cannot start SDL's events: ") + SDL_GetError());
     engine::Storage::Use(&settings, &credentials);
@@ -103,10 +101,16 @@ GameHost::GameHost(const Options& options)
     std::string serverUrl = options.serverUrl;
     if (serverUrl.empty() && !options.gallery && !options.sounds &&
         _settings.GetString(ClientConfigurator::ServerUrlKey, "").empty()) {
-        _localServer = std::make_unique<server::EmbeddedServer>(
-            options.dataDirectory / LocalServerFolder,
-            server::GameService::Factory(options.localGame));
-        serverUrl = _localServer->BaseUrl();
+        try {
+            _localServer = std::make_unique<server::EmbeddedServer>(
+                options.dataDirectory / LocalServerFolder,
+                server::GameService::Factory(options.localGame));
+            serverUrl = _localServer->BaseUrl();
+        } catch (const std::exception& error) {
+            // Told on screen by the start-up, which then goes no further.
+            engine::Log::Error(std::string("The local server cannot start: ") + error.what());
+            ClientConfigurator::Instance().SetLocalServerFailure(error.what());
+        }
     }
     ClientConfigurator::Instance().SetServerUrl(serverUrl);
 

@@ -72,8 +72,6 @@ private:
     // What the engine leans on from outside: the stores chosen for Storage, SDL's event queue
     // and the sound device; in place before the engine starts, gone only after it has stopped.
     struct Services {
-        static constexpr int LargeAllocation = 256 * 1024;
-
         Services(engine::SettingsStore& settings, engine::ICredentialStore& credentials,
                  bool sound);
         ~Services();

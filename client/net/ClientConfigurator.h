@@ -44,6 +44,10 @@ public:
 
     // The server for this run only, in place of the setting; empty goes back to the setting.
     void SetServerUrl(std::string url) { _serverUrl = std::move(url); }
+    // Why the game's own server could not start for this run; empty when it runs or is not
+    // used. The start-up then tells the player instead of connecting.
+    void SetLocalServerFailure(std::string why) { _localServerFailure = std::move(why); }
+    const std::string& LocalServerFailure() const { return _localServerFailure; }
     // A DummyCloudSave until the game sets another.
     void SetCloudSave(std::shared_ptr<ICloudSave> cloudSave) { _cloudSave = std::move(cloudSave); }
 
@@ -62,6 +66,7 @@ private:
     std::string ServerUrl() const;
 
     std::string _serverUrl;
+    std::string _localServerFailure;
     std::shared_ptr<ICloudSave> _cloudSave = std::make_shared<DummyCloudSave>();
     engine::Subscription _errorOccured;
 };

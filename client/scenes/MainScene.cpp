@@ -140,6 +140,11 @@ void MainScene::ContinueWhenInitialized() {
 engine::Routine MainScene::ConnectAndLogIn() {
     LoadingScene::MessageKey() = "Connecting";
     LoadingScene::Progress().reset();
+    if (const std::string& why = ClientConfigurator::Instance().LocalServerFailure();
+        !why.empty()) {
+        MessageTemplates::LocalServerCannotStart(why);
+        co_return;
+    }
     LPClient::Connect(ClientConfigurator::Instance());
     const auto version = LPClient::SendPacketAndWait<NotificationVersion>(
         RequestVersion{ClientConfigurator::ProtocolVersion, DataBase::Ldb().Hash});

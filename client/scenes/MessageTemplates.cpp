@@ -46,3 +46,8 @@ void MessageTemplates::AccountCannotBeKept() {
     MessageScreen::Auto(
         MessageScreen::Show("Error", "Account_Cannot_Be_Kept", {}, false, nullptr, {}));
 }
+
+void MessageTemplates::LocalServerCannotStart(const std::string& why) {
+    MessageScreen::Auto(
+        MessageScreen::Show("Error", "Local_Server_Cannot_Start", {why}, false, nullptr, {}));
+}

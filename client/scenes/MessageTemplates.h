@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Routine.h"
@@ -30,4 +31,6 @@ public:
     static void SettingsNotSaved();
     // Nothing can be stored here: no account is made, and the game goes no further.
     static void AccountCannotBeKept();
+    // The game's own server did not start (its data is damaged, say): the game goes no further.
+    static void LocalServerCannotStart(const std::string& why);
 };

@@ -194,7 +194,8 @@
     KEY(Try_Again) \
     KEY(New_Player) \
     KEY(Settings_Not_Saved) \
-    KEY(Account_Cannot_Be_Kept)
+    KEY(Account_Cannot_Be_Kept) \
+    KEY(Local_Server_Cannot_Start)
 // clang-format on
 
 // Each language fills its texts in with designated initializers, so a misspelt key, or one

@@ -93,6 +93,15 @@ protected:
 
     void Start(const GameHost::Options& options) { host = std::make_unique<GameHost>(options); }
 
+    // A returning player's run of the game up to the lobby, then the game closes; the login.
+    std::string RunToTheLobbyAndClose(const GameHost::Options& options) {
+        Start(options);
+        EXPECT_TRUE(RunUntil(InLobby));
+        const std::string login = DataBase::Udb() ? DataBase::Udb()->PlayerId : "";
+        host.reset();
+        return login;
+    }
+
     // Runs frames until done holds, for at most that much real time: the servers answer on
     // threads of their own.
     bool RunUntil(const std::function<bool()>& done, std::chrono::seconds limit = 30s) {
@@ -229,11 +238,8 @@ TEST_F(StartUpTest, AReturningPlayerReachesTheLobbyWithTheServersValuesAndCanFin
 TEST_F(StartUpTest, TheNextRunOfTheGameOnTheSameDataSignsInAndReachesTheLobbyAgain) {
     GameHost::Options options = Headless();
     options.localGame.TutorialCompleted = true;
-    Start(options);
-    ASSERT_TRUE(RunUntil(InLobby));
-    const std::string login = DataBase::Udb()->PlayerId;
+    const std::string login = RunToTheLobbyAndClose(options);
     // The new run numbers its requests from 1 again, below what the server has processed.
-    host.reset();
     Start(options);
     ASSERT_TRUE(RunUntil(InLobby, 10s));
     EXPECT_EQ(DataBase::Udb()->PlayerId, login);
@@ -242,10 +248,7 @@ TEST_F(StartUpTest, TheNextRunOfTheGameOnTheSameDataSignsInAndReachesTheLobbyAga
 TEST_F(StartUpTest, ARefusedPasswordIsToldAndThePlayerMayStartOverAsANewPlayer) {
     GameHost::Options options = Headless();
     options.localGame.TutorialCompleted = true;
-    Start(options);
-    ASSERT_TRUE(RunUntil(InLobby));
-    const std::string login = DataBase::Udb()->PlayerId;
-    host.reset();
+    const std::string login = RunToTheLobbyAndClose(options);
     engine::FileCredentialStore(directory.Path()).Set("Auth:Password", "not-the-password");
 
     Start(options);
@@ -270,6 +273,7 @@ TEST_F(StartUpTest, SettingsThatCannotBeWrittenAreToldOnceAndTheNextRunKeepsTheA
     ASSERT_TRUE(RunUntil([] { return InLobby() && MessageShows("Settings_Not_Saved"); }));
     const std::string login = DataBase::Udb()->PlayerId;
     MessageScreen::Hide();
+    ASSERT_TRUE(RunUntil([] { return MessageScreen::Instance() == nullptr; }));
     ASSERT_FALSE(RunUntil([] { return MessageScreen::Instance() != nullptr; }, 2s))
         << "told once a run";
 
@@ -287,6 +291,21 @@ TEST_F(StartUpTest, ADeviceThatCanKeepNothingMakesNoAccountAndSaysWhy) {
     ASSERT_TRUE(RunUntil([] { return MessageShows("Account_Cannot_Be_Kept"); }));
     ASSERT_FALSE(RunUntil([] { return !MessageShows("Account_Cannot_Be_Kept"); }, 2s));
     EXPECT_EQ(ClientConfigurator::Instance().ClientId(), "");
+}
+
+TEST_F(StartUpTest, ADamagedLocalServerDatabaseIsToldOnScreenAndKeptAsItIs) {
+    const std::filesystem::path database =
+        directory.Path() / GameHost::LocalServerFolder / "server.db";
+    std::filesystem::create_directories(database.parent_path());
+    TemporaryDirectory::WriteBytes(database, "");
+    Start(Headless());
+    ASSERT_TRUE(RunUntil([] { return MessageShows("Local_Server_Cannot_Start"); }));
+    ASSERT_EQ(MessageScreen::Message().Parameters.size(), 1u);
+    const auto* why = std::get_if<std::string>(&MessageScreen::Message().Parameters[0]);
+    ASSERT_NE(why, nullptr);
+    EXPECT_NE(why->find(database.string()), std::string::npos) << *why;
+    ASSERT_FALSE(RunUntil([] { return !MessageShows("Local_Server_Cannot_Start"); }, 2s));
+    EXPECT_EQ(std::filesystem::file_size(database), 0u) << "never taken as a new database";
 }
 
 TEST_F(StartUpTest, CancellingTheSearchStartsTheMainSceneAgain) {

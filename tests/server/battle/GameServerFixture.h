@@ -20,6 +20,8 @@ protected:
     void StartServer(server::GameSettings settings = {});
     void StopServer() { _server.reset(); }
     std::string BaseUrl() const { return _server->BaseUrl(); }
+    // Where the server keeps its data.
+    const std::filesystem::path& Directory() const { return _directory; }
 
 private:
     const TemporaryDirectory _temporary;
