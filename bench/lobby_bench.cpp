@@ -64,11 +64,14 @@ int main() {
             options.dataDirectory = directory;
             options.localGame.TutorialCompleted = true;
             GameHost host(options);
-            RunUntil(host, [] {
-                return engine::SceneManager::GetSceneByName("Lobby") &&
-                       !engine::SceneManager::GetSceneByName("Loading") &&
-                       LoadingScene::Showing() == 0;
-            }, "the lobby");
+            RunUntil(
+                host,
+                [] {
+                    return engine::SceneManager::GetSceneByName("Lobby") &&
+                           !engine::SceneManager::GetSceneByName("Loading") &&
+                           LoadingScene::Showing() == 0;
+                },
+                "the lobby");
             for (const char* page : {"ICON_Deck Button", "ICON_Market Button", "ICON_Main Button"})
                 Click(host, page);
             for (const char* shop : {"Coins Plus", "Essence Plus"}) {

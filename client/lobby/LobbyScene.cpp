@@ -18,15 +18,15 @@
 #include "client/lobby/monitors/DeckPanelUdbMonitor.h"
 #include "client/lobby/monitors/HeaderUdbMonitor.h"
 #include "client/lobby/monitors/MarketPanelUdbMonitor.h"
+#include "client/lobby/ui/AdQuestView.h"
 #include "client/lobby/ui/ChestPanel.h"
 #include "client/lobby/ui/ChestsPanel.h"
-#include "client/lobby/ui/AdQuestView.h"
-#include "client/lobby/ui/ProductView.h"
-#include "client/lobby/ui/TokenHandView.h"
-#include "client/lobby/ui/WinStrikeQuestView.h"
 #include "client/lobby/ui/FameHeaderDisplay.h"
 #include "client/lobby/ui/FameMainDisplay.h"
+#include "client/lobby/ui/ProductView.h"
 #include "client/lobby/ui/TextValueDisplay.h"
+#include "client/lobby/ui/TokenHandView.h"
+#include "client/lobby/ui/WinStrikeQuestView.h"
 #include "client/scenes/ShakeMe.h"
 #include "client/ui/AutoButton.h"
 #include "client/ui/DialogTemplates.h"
@@ -161,8 +161,10 @@ void BuildHeader(Node& body, engine::Canvas& lobbyCanvas, engine::Node& lobbyRoo
     engine::Text& fameLevel =
         UiLayout::Label(UiLayout::Centred(badge.GetNode(), "Level", {44, 36}, {0, -1}), 26, Gold);
 
-    const CurrencyPlate coins = AddCurrency(header, "Coins", "CUR_Coins", -413, ProductView::CoinsValueTag);
-    const CurrencyPlate essence = AddCurrency(header, "Essence", "CUR_Essence", -201, ProductView::EssenceValueTag);
+    const CurrencyPlate coins =
+        AddCurrency(header, "Coins", "CUR_Coins", -413, ProductView::CoinsValueTag);
+    const CurrencyPlate essence =
+        AddCurrency(header, "Essence", "CUR_Essence", -201, ProductView::EssenceValueTag);
     RectTransform& options = UiLayout::Place(header, "Options", {1, 0.5f}, {64, 64}, {-42, 10});
     engine::Button& optionsButton = PictureButton(options, Icon("ICON_Settings"));
 
@@ -171,8 +173,8 @@ void BuildHeader(Node& body, engine::Canvas& lobbyCanvas, engine::Node& lobbyRoo
     header.AddComponent<HeaderEventListener>().SetParts(
         {coins.plus, essence.plus, &optionsButton,
          &DialogTemplates::MessageView(DialogTemplates::Frame::Large),
-         &LobbyTemplates::PopupShopContent(),
-         &DialogTemplates::OptionsContent(), &DialogTemplates::BarButton()});
+         &LobbyTemplates::PopupShopContent(), &DialogTemplates::OptionsContent(),
+         &DialogTemplates::BarButton()});
     lobbyRoot.AddComponent<LobbyPanel>().SetCanvases(lobbyCanvas, canvas);
 }
 
@@ -240,8 +242,8 @@ void BuildQuests(Node& page) {
     UiLayout::Art(strike, LobbyArt("QuestStrikePanel"));
     Node& s = strike.GetNode();
     WinStrikeQuestView::Parts parts;
-    parts.caption = &UiLayout::Translated(UiLayout::Place(s, "Caption", {0.5f, 1}, {200, 40}, {0, -30}),
-                                          "WinStrike", 24, Cream);
+    parts.caption = &UiLayout::Translated(
+        UiLayout::Place(s, "Caption", {0.5f, 1}, {200, 40}, {0, -30}), "WinStrike", 24, Cream);
     RectTransform& bar = UiLayout::Place(s, "Progress", {0.5f, 0.5f}, {164, 30}, {-18, -6});
     parts.progressBar = UiLayout::Art(bar, LobbyArt("StrikeBar")).Image();
     parts.outline = UiLayout::Art(UiLayout::Fill(bar.GetNode(), "Outline", -4, -4, -4, -4),
@@ -249,7 +251,8 @@ void BuildQuests(Node& page) {
                         .Image();
     for (int i = 0; i < Markers; ++i) {
         const Vector2 at{(static_cast<float>(i) - 2.5f) * 25, 0};
-        RectTransform& off = UiLayout::Centred(bar.GetNode(), "Off " + std::to_string(i), {22, 22}, at);
+        RectTransform& off =
+            UiLayout::Centred(bar.GetNode(), "Off " + std::to_string(i), {22, 22}, at);
         UiLayout::Art(off, LobbyArt("StrikeMarker_Off"));
         RectTransform& on = UiLayout::Centred(off.GetNode(), "On", {22, 22});
         UiLayout::Art(on, LobbyArt("StrikeMarker_On"));
@@ -281,7 +284,8 @@ void BuildQuests(Node& page) {
     AdQuestView::Parts ad;
     // The panel's art has the video's socket on its right.
     RectTransform& amount = UiLayout::Place(a, "Amount", {0, 1}, {140, 56}, {82, -44});
-    RectTransform& drop = UiLayout::Place(amount.GetNode(), "Essence Drop", {0, 0.5f}, {40, 40}, {22, 0});
+    RectTransform& drop =
+        UiLayout::Place(amount.GetNode(), "Essence Drop", {0, 0.5f}, {40, 40}, {22, 0});
     UiLayout::Art(drop, Icon("CUR_Essence"));
     ad.essenceProjectile = &drop.GetNode();
     ad.value = &UiLayout::Label(UiLayout::Fill(amount.GetNode(), "Value", 44, 0, 0, 0), 34, Cream,
@@ -365,21 +369,25 @@ void BuildDeckPage(Node& page) {
     DeckPanelUdbMonitor::Parts parts;
     parts.tokensListTransform = &list.GetNode();
     parts.campViewTemplate = &LobbyTemplates::CampSection();
-    RectTransform& hand = UiLayout::Place(page, "Hand", {0.5f, 0}, {700, HandHeight}, {0, HandHeight / 2});
+    RectTransform& hand =
+        UiLayout::Place(page, "Hand", {0.5f, 0}, {700, HandHeight}, {0, HandHeight / 2});
     for (int i = 0; i < C::DeckSizeMax; ++i) {
         RectTransform& slot = UiLayout::Centred(hand.GetNode(), "Hand Slot " + std::to_string(i),
                                                 {78, 78}, {-296 + static_cast<float>(i) * 80, 0});
         UiLayout::Art(slot, LobbyArt("HandSlot"), true);
         auto& view = slot.GetNode().AddComponent<TokenHandView>();
         view.SetTokenView(LobbyTemplates::Token(
-            UiLayout::Centred(slot.GetNode(), "Token", {70, 70}, {0, 6}).GetNode(), HandTokenScale));
+            UiLayout::Centred(slot.GetNode(), "Token", {70, 70}, {0, 6}).GetNode(),
+            HandTokenScale));
         parts.tokenHandViews.emplace_back(&view);
     }
     std::vector<engine::Handle<engine::Button>> selectors;
     for (int deck = 0; deck < C::DecksCount; ++deck) {
-        RectTransform& selector = UiLayout::Centred(hand.GetNode(), "Deck " + std::to_string(deck + 1),
-                                                    {54, 46}, {176 + static_cast<float>(deck) * 58, 0});
-        selectors.emplace_back(&PictureButton(selector, LobbyArt("DeckSelector_" + std::to_string(deck + 1))));
+        RectTransform& selector =
+            UiLayout::Centred(hand.GetNode(), "Deck " + std::to_string(deck + 1), {54, 46},
+                              {176 + static_cast<float>(deck) * 58, 0});
+        selectors.emplace_back(
+            &PictureButton(selector, LobbyArt("DeckSelector_" + std::to_string(deck + 1))));
     }
     parts.deckSelectors = selectors;
     page.AddComponent<DeckPanelEventListener>().SetDeckSelectors(std::move(selectors));

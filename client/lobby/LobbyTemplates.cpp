@@ -68,7 +68,8 @@ ButtonWithValue& PriceButton(RectTransform& rect, const std::string& art, const 
     Localized& caption = UiLayout::Translated(
         UiLayout::Fill(node, "Caption", icon.empty() ? 8 : height * 0.8f, 8, 4, 6), std::nullopt,
         valueSize, Cream);
-    RectTransform& valueRect = UiLayout::Fill(node, "Value", icon.empty() ? 8 : height * 0.8f, 8, 4, 6);
+    RectTransform& valueRect =
+        UiLayout::Fill(node, "Value", icon.empty() ? 8 : height * 0.8f, 8, 4, 6);
     engine::Text& value = UiLayout::Label(valueRect, valueSize, Cream);
     auto& button = node.AddComponent<ButtonWithValue>();
     button.SetLabels(caption, &value);
@@ -103,10 +104,10 @@ void BuildDeckCard(Node& root) {
     RectTransform& face = UiLayout::Fill(root, "Face");
     parts.background = &UiLayout::Art(face, "", true);
     parts.cardButton = &face.GetNode().AddComponent<engine::Button>();
-    parts.tokenView = &L::Token(UiLayout::Centred(root, "Token", {70, 70}, {0, 16}).GetNode(),
-                                CardTokenScale);
-    parts.title = &UiLayout::Translated(UiLayout::Place(root, "Card Title", {0.5f, 0}, {80, 18}, {0, 33}),
-                                        std::nullopt, 13, Ink);
+    parts.tokenView =
+        &L::Token(UiLayout::Centred(root, "Token", {70, 70}, {0, 16}).GetNode(), CardTokenScale);
+    parts.title = &UiLayout::Translated(
+        UiLayout::Place(root, "Card Title", {0.5f, 0}, {80, 18}, {0, 33}), std::nullopt, 13, Ink);
 
     Node& shards = CardBar(root, "Shards Bar", "CardBar_Shards");
     parts.shardsBar = &shards;
@@ -118,14 +119,15 @@ void BuildDeckCard(Node& root) {
     parts.disabledShardsFame = &UiLayout::Translated(UiLayout::Fill(disabled, "Fame", 18, 4, 1, 1),
                                                      "Fame_Required", 11, Cream);
     parts.completedBar = &CardBar(root, "Completed Bar", "CardBar_Completed");
-    UiLayout::Translated(UiLayout::Fill(*parts.completedBar, "Caption", 18, 4, 1, 1), "Completed", 11,
-                         Cream);
+    UiLayout::Translated(UiLayout::Fill(*parts.completedBar, "Caption", 18, 4, 1, 1), "Completed",
+                         11, Cream);
     Node& upgrade = CardBar(root, "Upgrade Bar", "CardBar_Upgrade");
     parts.upgradeBar = &upgrade;
     parts.upgradeBarText = &UiLayout::Translated(UiLayout::Fill(upgrade, "Caption", 18, 4, 1, 1),
                                                  std::nullopt, 12, Cream);
     parts.oneShardBar = &CardBar(root, "One Shard Bar", "CardBar_OneShard");
-    UiLayout::Label(UiLayout::Fill(*parts.oneShardBar, "Value", 18, 4, 1, 1), 12, Cream).SetText("+1");
+    UiLayout::Label(UiLayout::Fill(*parts.oneShardBar, "Value", 18, 4, 1, 1), 12, Cream)
+        .SetText("+1");
     Node& coins = CardBar(root, "Coins Bar", "CardBar_Coins");
     parts.coinsBar = &coins;
     parts.coinsValue = &UiLayout::Label(UiLayout::Fill(coins, "Value", 18, 4, 1, 1), 12, Gold);
@@ -154,7 +156,8 @@ void BuildDeckCard(Node& root) {
     const std::array<const char*, 3> looks{"Normal", "Disabled", "Used"};
     for (size_t r = 0; r < rarities.size(); ++r) {
         for (size_t t = 0; t < looks.size(); ++t)
-            parts.backgrounds[r][t] = L::LobbyArt(std::string("Card_") + rarities[r] + "_" + looks[t]);
+            parts.backgrounds[r][t] =
+                L::LobbyArt(std::string("Card_") + rarities[r] + "_" + looks[t]);
     }
     parts.messageViewTemplate = &DialogTemplates::MessageView(DialogTemplates::Frame::Large);
     parts.unitInfoContentTemplate = &DialogTemplates::UnitInfoContent();
@@ -175,16 +178,20 @@ void BuildCampSection(Node& root) {
     RectTransform& header = UiLayout::Place(root, "Camp Header", {0.5f, 1}, {440, CampHeaderHeight},
                                             {0, -CampHeaderHeight / 2});
     UiLayout::Art(header, L::LobbyArt("CampHeader"));
-    LootSprite& icon = UiLayout::Art(
-        UiLayout::Place(header.GetNode(), "Icon", {0, 0.5f}, {24, 24}, {26, 0}), "");
-    Localized& title = UiLayout::Translated(UiLayout::Fill(header.GetNode(), "Camp Title", 50, 10, 1, 2),
-                                            std::nullopt, 18, Cream);
+    LootSprite& icon =
+        UiLayout::Art(UiLayout::Place(header.GetNode(), "Icon", {0, 0.5f}, {24, 24}, {26, 0}), "");
+    Localized& title = UiLayout::Translated(
+        UiLayout::Fill(header.GetNode(), "Camp Title", 50, 10, 1, 2), std::nullopt, 18, Cream);
     RectTransform& cards = UiLayout::Fill(root, "Cards", 4, 4, CampHeaderHeight + 2, 0);
     root.AddComponent<DeckTokenCampView>().SetParts(
-        {&title, &cards.GetNode(), &L::DeckCard(), &icon,
+        {&title,
+         &cards.GetNode(),
+         &L::DeckCard(),
+         &icon,
          {L::Icon("CAMP_Northerners"), L::Icon("CAMP_Forest"), L::Icon("CAMP_Boneyard"),
           L::Icon("CAMP_Arena"), L::Icon("CAMP_Tutorial")},
-         CampColumns, {L::CardSize.x + 2, L::CardSize.y + 4}});
+         CampColumns,
+         {L::CardSize.x + 2, L::CardSize.y + 4}});
 }
 
 void BuildChestSlot(Node& root) {
@@ -203,7 +210,8 @@ void BuildChestSlot(Node& root) {
     // The fame badge goes with the chest.
     RectTransform& badge = UiLayout::Place(chest.GetNode(), "Fame", {0, 1}, {46, 46}, {10, 6});
     UiLayout::Art(badge, L::LobbyArt("ChestSlot_FameBadge"));
-    engine::Text& fame = UiLayout::Label(UiLayout::Fill(badge.GetNode(), "Level", 4, 4, 6, 8), 22, Gold);
+    engine::Text& fame =
+        UiLayout::Label(UiLayout::Fill(badge.GetNode(), "Level", 4, 4, 6, 8), 22, Gold);
 
     const auto bottomButton = [&](const char* name, const char* art) -> Node& {
         RectTransform& button = UiLayout::Place(root, name, {0.5f, 0}, {140, 54}, {0, 30});
@@ -211,16 +219,17 @@ void BuildChestSlot(Node& root) {
         return button.GetNode();
     };
     Node& unlock = bottomButton("Unlock", "ChestSlotButton_Unlock");
-    Localized& duration = UiLayout::Translated(UiLayout::Fill(unlock, "Duration", 8, 8, 6, 8),
-                                               "Hours", 26, Cream);
+    Localized& duration =
+        UiLayout::Translated(UiLayout::Fill(unlock, "Duration", 8, 8, 6, 8), "Hours", 26, Cream);
     Node& unlocking = bottomButton("Unlocking", "ChestSlotButton_Unlocking");
-    Localized& counter = UiLayout::Translated(
-        UiLayout::Place(unlocking, "Counter", {0.5f, 1}, {140, 30}, {0, 4}), "Countdown", 22, Cream);
+    Localized& counter =
+        UiLayout::Translated(UiLayout::Place(unlocking, "Counter", {0.5f, 1}, {140, 30}, {0, 4}),
+                             "Countdown", 22, Cream);
     UiLayout::Art(UiLayout::Place(unlocking, "Essence Icon", {0, 0}, {28, 28}, {42, 16}),
                   L::Icon("CUR_Essence"));
-    engine::Text& price = UiLayout::Label(
-        UiLayout::Place(unlocking, "Price", {0, 0}, {60, 28}, {88, 16}), 22, Violet,
-        TextAnchor::MiddleLeft);
+    engine::Text& price =
+        UiLayout::Label(UiLayout::Place(unlocking, "Price", {0, 0}, {60, 28}, {88, 16}), 22, Violet,
+                        TextAnchor::MiddleLeft);
     Node& open = bottomButton("Open", "ChestSlotButton_Open");
     UiLayout::Translated(UiLayout::Fill(open, "Caption", 8, 8, 6, 8), "Open", 28, Cream);
 
@@ -256,18 +265,23 @@ void BuildChestSlot(Node& root) {
 
 void BuildForceOpenContent(Node& root) {
     UiLayout::Stretch(root.AddComponent<RectTransform>());
-    LootSprite& chest = UiLayout::Art(UiLayout::Place(root, "Chest", {0.5f, 1}, {240, 210}, {0, -120}), "");
+    LootSprite& chest =
+        UiLayout::Art(UiLayout::Place(root, "Chest", {0.5f, 1}, {240, 210}, {0, -120}), "");
     Localized& shards = UiLayout::Translated(
         UiLayout::Place(root, "Shards", {0.5f, 1}, {520, 48}, {0, -250}), "ShardsInChest", 32, Ink);
 
-    RectTransform& contains = UiLayout::Place(root, "Contains At Least", {0.5f, 1}, {520, 110}, {0, -330});
-    UiLayout::Translated(UiLayout::Place(contains.GetNode(), "Caption", {0.5f, 1}, {520, 40}, {0, -20}),
-                         "ContainsAtLeast", 28, Ink);
-    RectTransform& rarities = UiLayout::Place(contains.GetNode(), "Rarities", {0.5f, 0}, {520, 64}, {0, 32});
+    RectTransform& contains =
+        UiLayout::Place(root, "Contains At Least", {0.5f, 1}, {520, 110}, {0, -330});
+    UiLayout::Translated(
+        UiLayout::Place(contains.GetNode(), "Caption", {0.5f, 1}, {520, 40}, {0, -20}),
+        "ContainsAtLeast", 28, Ink);
+    RectTransform& rarities =
+        UiLayout::Place(contains.GetNode(), "Rarities", {0.5f, 0}, {520, 64}, {0, 32});
     Row(rarities.GetNode(), 16);
     const auto rarity = [&](const char* name, const char* icon) -> Node& {
         RectTransform& panel = UiLayout::Centred(rarities.GetNode(), name, {150, 60});
-        UiLayout::Art(UiLayout::Place(panel.GetNode(), "Icon", {0, 0.5f}, {44, 44}, {24, 0}), L::Icon(icon));
+        UiLayout::Art(UiLayout::Place(panel.GetNode(), "Icon", {0, 0.5f}, {44, 44}, {24, 0}),
+                      L::Icon(icon));
         UiLayout::Translated(UiLayout::Fill(panel.GetNode(), "Name", 50, 0, 0, 0), name, 26, Ink,
                              TextAnchor::MiddleLeft);
         return panel.GetNode();
@@ -277,25 +291,39 @@ void BuildForceOpenContent(Node& root) {
     Node& legendary = rarity("Legendary", "RAR_Legendary");
 
     RectTransform& unlock = UiLayout::Place(root, "Unlock", {0.5f, 0}, {520, 60}, {0, 150});
-    UiLayout::Translated(UiLayout::Fill(unlock.GetNode(), "Caption", 0, 260, 0, 0), "UnlockingTakes",
-                         28, Ink, TextAnchor::MiddleRight);
+    UiLayout::Translated(UiLayout::Fill(unlock.GetNode(), "Caption", 0, 260, 0, 0),
+                         "UnlockingTakes", 28, Ink, TextAnchor::MiddleRight);
     UiLayout::Art(UiLayout::Place(unlock.GetNode(), "Clock", {0.5f, 0.5f}, {40, 40}, {30, 0}),
                   L::Icon("ICON_Clock"));
-    Localized& counter = UiLayout::Translated(
-        UiLayout::Fill(unlock.GetNode(), "Counter", 300, 0, 0, 0), "Countdown", 30, Ink,
-        TextAnchor::MiddleLeft);
-    RectTransform& immediately = UiLayout::Place(root, "Unlock Immediately", {0.5f, 0}, {520, 60}, {0, 150});
-    UiLayout::Translated(UiLayout::Fill(immediately.GetNode(), "Caption"), "UnlockImmediately", 30, Ink);
+    Localized& counter =
+        UiLayout::Translated(UiLayout::Fill(unlock.GetNode(), "Counter", 300, 0, 0, 0), "Countdown",
+                             30, Ink, TextAnchor::MiddleLeft);
+    RectTransform& immediately =
+        UiLayout::Place(root, "Unlock Immediately", {0.5f, 0}, {520, 60}, {0, 150});
+    UiLayout::Translated(UiLayout::Fill(immediately.GetNode(), "Caption"), "UnlockImmediately", 30,
+                         Ink);
 
     RectTransform& buttonRect = UiLayout::Place(root, "Open Now", {0.5f, 0}, {300, 96}, {0, 60});
-    ButtonWithValue& button = PriceButton(buttonRect, L::LobbyArt("PriceButton_Essence"), "CUR_Essence", 32);
+    ButtonWithValue& button =
+        PriceButton(buttonRect, L::LobbyArt("PriceButton_Essence"), "CUR_Essence", 32);
     button.Initialize("OpenNow", 0);
 
     root.AddComponent<ForceOpenChestContentView>().SetParts({
-        &chest, &shards, &contains.GetNode(), &rare, &epic, &legendary, &counter, &button,
-        &unlock.GetNode(), &immediately.GetNode(),
-        &DialogTemplates::MessageView(DialogTemplates::Frame::Large), &L::PopupShopContent(),
-        L::ChestArt("Chest_Wooden"), L::ChestArt("Chest_Bronze"), L::ChestArt("Chest_Silver"),
+        &chest,
+        &shards,
+        &contains.GetNode(),
+        &rare,
+        &epic,
+        &legendary,
+        &counter,
+        &button,
+        &unlock.GetNode(),
+        &immediately.GetNode(),
+        &DialogTemplates::MessageView(DialogTemplates::Frame::Large),
+        &L::PopupShopContent(),
+        L::ChestArt("Chest_Wooden"),
+        L::ChestArt("Chest_Bronze"),
+        L::ChestArt("Chest_Silver"),
         L::ChestArt("Chest_Gold"),
     });
 }
@@ -315,20 +343,24 @@ void BuildProduct(Node& root) {
     card.GetTransform().SetLocalScale({0.95f, 0.95f, 1});
     // The product's own button takes the click.
     card.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
-    Localized& caption = UiLayout::Translated(
-        UiLayout::Place(root, "Product Name", {0.5f, 1}, {116, 26}, {0, -16}), std::nullopt, 16, Ink);
+    Localized& caption =
+        UiLayout::Translated(UiLayout::Place(root, "Product Name", {0.5f, 1}, {116, 26}, {0, -16}),
+                             std::nullopt, 16, Ink);
     // The value's text is on its row, the currency's icon on the row's left.
     const auto value = [&](const char* name, const char* icon) -> engine::Text& {
         RectTransform& row = UiLayout::Place(root, name, {0.5f, 0}, {120, 28}, {0, 62});
         engine::Text& text = UiLayout::Label(row, 22, Ink);
-        if (icon) UiLayout::Art(UiLayout::Place(row.GetNode(), "Icon", {0, 0.5f}, {24, 24}, {14, 0}), L::Icon(icon));
+        if (icon)
+            UiLayout::Art(UiLayout::Place(row.GetNode(), "Icon", {0, 0.5f}, {24, 24}, {14, 0}),
+                          L::Icon(icon));
         return text;
     };
     engine::Text& essence = value("Essence Value", "CUR_Essence");
     engine::Text& coins = value("Coins Value", "CUR_Coins");
     engine::Text& other = value("Other Value", nullptr);
 
-    const auto price = [&](const char* name, const char* art, const char* icon) -> ButtonWithValue& {
+    const auto price = [&](const char* name, const char* art,
+                           const char* icon) -> ButtonWithValue& {
         RectTransform& r = UiLayout::Place(root, name, {0.5f, 0}, {116, 40}, {0, 24});
         ButtonWithValue& b = PriceButton(r, L::LobbyArt(art), icon ? icon : "", 22);
         // The product's own button takes the click.
@@ -345,11 +377,26 @@ void BuildProduct(Node& root) {
         UiLayout::Translated(UiLayout::Fill(stack.GetNode(), "Value", 2, 2, 2, 4), "xN", 20, Cream);
 
     root.AddComponent<ProductView>().SetParts({
-        &caption, &picture, card.GetComponent<DeckTokenView>(), &inap, &coinsPrice, &essencePrice, &essence, &coins, &other,
-        &button, &stack.GetNode(), &stackValue,
-        &DialogTemplates::MessageView(DialogTemplates::Frame::Large), &L::CoinProjectile(),
-        &L::EssenceProjectile(), &L::PopupShopContent(), &L::ForceOpenChestContent(),
-        &DialogTemplates::UnitInfoContent(), &L::Product(), &L::CoinsPriceButton(),
+        &caption,
+        &picture,
+        card.GetComponent<DeckTokenView>(),
+        &inap,
+        &coinsPrice,
+        &essencePrice,
+        &essence,
+        &coins,
+        &other,
+        &button,
+        &stack.GetNode(),
+        &stackValue,
+        &DialogTemplates::MessageView(DialogTemplates::Frame::Large),
+        &L::CoinProjectile(),
+        &L::EssenceProjectile(),
+        &L::PopupShopContent(),
+        &L::ForceOpenChestContent(),
+        &DialogTemplates::UnitInfoContent(),
+        &L::Product(),
+        &L::CoinsPriceButton(),
         &L::EssencePriceButton(),
     });
 }
@@ -362,13 +409,18 @@ void BuildMarketGroup(Node& root) {
     engine::Image& background = *UiLayout::Art(rect, L::LobbyArt("MarketGroupBack")).Image();
     RectTransform& header = UiLayout::Place(root, "Group Header", {0.5f, 1}, {420, 44}, {0, -6});
     UiLayout::Art(header, L::LobbyArt("MarketGroupHeader"));
-    LootSprite& icon = UiLayout::Art(UiLayout::Place(header.GetNode(), "Icon", {0, 0.5f}, {40, 40}, {34, 0}), "");
-    Localized& title = UiLayout::Translated(UiLayout::Fill(header.GetNode(), "Group Title", 60, 20, 2, 4),
-                                            std::nullopt, 26, Ink);
+    LootSprite& icon =
+        UiLayout::Art(UiLayout::Place(header.GetNode(), "Icon", {0, 0.5f}, {40, 40}, {34, 0}), "");
+    Localized& title = UiLayout::Translated(
+        UiLayout::Fill(header.GetNode(), "Group Title", 60, 20, 2, 4), std::nullopt, 26, Ink);
     RectTransform& products = UiLayout::Fill(root, "Products", 10, 10, 44, 4);
     Row(products.GetNode(), 8);
     root.AddComponent<MarketGroupView>().SetParts({
-        &title, &products.GetNode(), &icon, &background, &L::Product(),
+        &title,
+        &products.GetNode(),
+        &icon,
+        &background,
+        &L::Product(),
         {L::LobbyArt("MarketIcon_SpecialOffer"), L::LobbyArt("MarketIcon_Chest"),
          L::LobbyArt("MarketIcon_Coins"), L::LobbyArt("MarketIcon_Essence")},
         {engine::Color{1.0f, 0.86f, 0.78f}, engine::Color{0.92f, 0.86f, 1.0f},
@@ -441,7 +493,8 @@ const engine::Template& LobbyTemplates::UpgradeButton() {
         RectTransform& top = UiLayout::Fill(root, "Caption", 14, 14, 6, 52);
         Localized& caption = UiLayout::Translated(top, std::nullopt, 28, Cream);
         RectTransform& bottom = UiLayout::Fill(root, "Value", 60, 14, 48, 12);
-        UiLayout::Art(UiLayout::Place(root, "Icon", {0, 0}, {34, 34}, {70, 30}), L::Icon("CUR_Coins"));
+        UiLayout::Art(UiLayout::Place(root, "Icon", {0, 0}, {34, 34}, {70, 30}),
+                      L::Icon("CUR_Coins"));
         engine::Text& value = UiLayout::Label(bottom, 30, Cream);
         root.AddComponent<ButtonWithValue>().SetLabels(caption, &value);
     });
@@ -496,8 +549,9 @@ const engine::Template& LobbyTemplates::PopupShopContent() {
 }
 
 const engine::Template& LobbyTemplates::CoinsPriceButton() {
-    static const engine::Template button(
-        "Coins Price", [](Node& root) { BuildConfirmButton(root, "PriceButton_Coins", "CUR_Coins"); });
+    static const engine::Template button("Coins Price", [](Node& root) {
+        BuildConfirmButton(root, "PriceButton_Coins", "CUR_Coins");
+    });
     return button;
 }
 

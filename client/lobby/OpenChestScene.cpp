@@ -41,8 +41,8 @@ void BuildShard(Node& root) {
     rect.SetSizeDelta(ShardSize);
     LootSprite& effect = UiLayout::Art(UiLayout::Fill(root, "Effect", -40, -40, -40, -40), "");
     Node& card = LobbyTemplates::DeckCard().Instantiate(&root);
-    card.GetTransform().SetLocalScale({ShardSize.x / LobbyTemplates::CardSize.x,
-                                       ShardSize.x / LobbyTemplates::CardSize.x, 1});
+    card.GetTransform().SetLocalScale(
+        {ShardSize.x / LobbyTemplates::CardSize.x, ShardSize.x / LobbyTemplates::CardSize.x, 1});
     Node& cover = UiLayout::Fill(root, "Cover").GetNode();
     UiLayout::Art(UiLayout::Fill(cover, "Back"), LobbyTemplates::ChestArt("ShardCover"), true);
     auto& button = root.AddComponent<engine::Button>();
@@ -61,8 +61,7 @@ engine::Routine FlyOut(std::vector<Flight> flights) {
     co_await brask::Tweener(
         OpenChestScene::FlightSeconds,
         [&flights](float p) {
-            const float scale =
-                OpenChestScene::StartScale + (1 - OpenChestScene::StartScale) * p;
+            const float scale = OpenChestScene::StartScale + (1 - OpenChestScene::StartScale) * p;
             for (const Flight& flight : flights) {
                 if (!flight.view) continue;
                 engine::Transform& transform = flight.view->GetNode().GetTransform();
@@ -135,8 +134,8 @@ void OpenChestScene::Build(engine::Scene& scene) {
     RectTransform& showAll = UiLayout::Place(root, "Show All", {0.5f, 0}, {300, 100}, {0, 110});
     engine::Button& showAllButton =
         UiLayout::ArtButton(showAll, UiLayout::ThreeLooks("art/dialogs/Button_Teal"));
-    UiLayout::Translated(UiLayout::Fill(showAll.GetNode(), "Caption", 14, 14, 6, 12), "OpenAll",
-                         34, Cream);
+    UiLayout::Translated(UiLayout::Fill(showAll.GetNode(), "Caption", 14, 14, 6, 12), "OpenAll", 34,
+                         Cream);
     RectTransform& grab = UiLayout::Place(root, "Grab", {0.5f, 0}, {300, 100}, {0, 110});
     engine::Button& grabButton =
         UiLayout::ArtButton(grab, UiLayout::ThreeLooks("art/dialogs/Button_Green"));
@@ -206,7 +205,8 @@ engine::Routine OpenChestScene::Open() {
     ChestArmature* chest = _parts.chestArmature.Get();
     if (chest) {
         chest->Load(static_cast<int>(ShownType()) + 1);
-        co_await engine::WaitUntil([chest = _parts.chestArmature] { return !chest || chest->Loaded(); });
+        co_await engine::WaitUntil(
+            [chest = _parts.chestArmature] { return !chest || chest->Loaded(); });
         if (_parts.chestArmature) {
             _parts.chestArmature->Play(AnimationOpen);
             _parts.chestArmature->Stop();

@@ -15,16 +15,15 @@
 #include "client/lobby/OpenChestScene.h"
 #include "client/lobby/ui/ChestPanel.h"
 #include "client/lobby/ui/DeckTokenView.h"
-#include "client/lobby/ui/TokenHandView.h"
 #include "client/lobby/ui/MarketGroupView.h"
 #include "client/lobby/ui/ProductView.h"
 #include "client/lobby/ui/ShardView.h"
+#include "client/lobby/ui/TokenHandView.h"
 #include "client/scenes/LoadingScene.h"
 #include "client/services/ads/RewardedVideoOverlay.h"
 #include "client/services/purchases/TestStore.h"
 #include "client/ui/ButtonWithValue.h"
 #include "client/ui/MessageView.h"
-#include "protocol/data/StringExtenstions.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
@@ -34,6 +33,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "protocol/data/StringExtenstions.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace {
@@ -93,7 +93,9 @@ protected:
         engine::Node* node = engine::SceneManager::Find(name);
         return node && node->ActiveInHierarchy();
     }
-    static MessageView* OpenDialog() { return engine::SceneManager::FindObjectOfType<MessageView>(); }
+    static MessageView* OpenDialog() {
+        return engine::SceneManager::FindObjectOfType<MessageView>();
+    }
     static ProductView* MarketProduct(const std::string& id) {
         for (auto* view : Find("Shop List").GetComponentsInChildren<ProductView>()) {
             if (view->Product().Id == id) return view;
@@ -128,7 +130,8 @@ TEST_F(LobbyPagesTest, ATokenGoesIntoTheDeckAndIsGatheredAndUpgradedForTheServer
     };
     // Into the first empty slot of the active deck; the server keeps it.
     const auto& deck = User().DeckTokenIds()[0];
-    const size_t empty = static_cast<size_t>(std::find(deck.begin(), deck.end(), "") - deck.begin());
+    const size_t empty =
+        static_cast<size_t>(std::find(deck.begin(), deck.end(), "") - deck.begin());
     ASSERT_LT(empty, deck.size());
     ClickAndSettle(part("FRS_Thornling", "Use"));
     // The hand shows it once the server's deck notification is in.
@@ -197,7 +200,8 @@ TEST_F(LobbyPagesTest, AChestIsUnlockedForceOpenedWithBoughtEssenceAndItsShardsA
     const int before = User().Essence();
     const auto shardsBefore = User().OwnedTokens();
     ClickAndSettle(openNow);
-    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetSceneByName(OpenChestScene::SceneName); }));
+    ASSERT_TRUE(
+        RunUntil([] { return engine::SceneManager::GetSceneByName(OpenChestScene::SceneName); }));
     ASSERT_TRUE(RunUntil([&] { return User().Essence() <= before - price + 1; }));
     EXPECT_GE(User().Essence(), before - price - 1);
     EXPECT_TRUE(RunUntil([&] { return User().Chests()[0].Id != chestId; }));
@@ -231,7 +235,8 @@ TEST_F(LobbyPagesTest, AChestIsUnlockedForceOpenedWithBoughtEssenceAndItsShardsA
         flipped += shard->Flipped() ? 1 : 0;
     EXPECT_EQ(flipped, engine::SceneManager::FindObjectOfType<OpenChestScene>()->UsedShards());
     ClickAndSettle(Find("Grab"));
-    ASSERT_TRUE(RunUntil([] { return !engine::SceneManager::GetSceneByName(OpenChestScene::SceneName); }));
+    ASSERT_TRUE(
+        RunUntil([] { return !engine::SceneManager::GetSceneByName(OpenChestScene::SceneName); }));
 }
 
 TEST_F(LobbyPagesTest, AnOfferIsBoughtWithCoinsAndTheServerTakesItsPrice) {
@@ -247,7 +252,8 @@ TEST_F(LobbyPagesTest, AnOfferIsBoughtWithCoinsAndTheServerTakesItsPrice) {
 
     const auto& offers = User().SpecialProducts();
     const auto offer = std::find_if(offers.begin(), offers.end(), [](const LdbProduct& p) {
-        return p.Currency == Currency::Coins && p.Price <= User().Coins() && p.Purchased < p.Available;
+        return p.Currency == Currency::Coins && p.Price <= User().Coins() &&
+               p.Purchased < p.Available;
     });
     ASSERT_NE(offer, offers.end()) << "no offer the player can afford";
     const LdbProduct bought = *offer;
@@ -295,8 +301,10 @@ TEST_F(LobbyPagesTest, TheAdQuestsVideoPaysItsEssenceOnce) {
     const int essence = User().Essence();
     const int amount = User().AdQuest().Amount;
     ClickAndSettle(*quest.FindInChildren("Watch"));
-    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::FindObjectOfType<RewardedVideoOverlay>() &&
-                                     engine::SceneManager::FindObjectOfType<RewardedVideoOverlay>()->Finished(); }));
+    ASSERT_TRUE(RunUntil([] {
+        return engine::SceneManager::FindObjectOfType<RewardedVideoOverlay>() &&
+               engine::SceneManager::FindObjectOfType<RewardedVideoOverlay>()->Finished();
+    }));
     engine::SceneManager::FindObjectOfType<RewardedVideoOverlay>()->Close();
     ASSERT_TRUE(RunUntil([&] { return User().Essence() == essence + amount; }));
     ASSERT_TRUE(RunUntil([&] { return quest.FindInChildren("Countdown")->ActiveSelf(); }));

@@ -9,7 +9,8 @@ void DeckPanelEventListener::Awake() {
     for (size_t i = 0; i < _deckSelectors.size(); ++i) {
         if (!_deckSelectors[i]) continue;
         const int deck = static_cast<int>(i);
-        _clicks.push_back(_deckSelectors[i]->OnClick.Subscribe([this, deck] { OnDeckChange(deck); }));
+        _clicks.push_back(
+            _deckSelectors[i]->OnClick.Subscribe([this, deck] { OnDeckChange(deck); }));
     }
 }
 

@@ -14,8 +14,8 @@
 class HeaderEventListener final : public engine::Component {
 public:
     // Scene settings: the buttons this listener answers, and the templates of the dialog, of
-    // the popup shop's (PopupShopContentView) and the options' contents, and of the options' tutorial button
-    // (ButtonWithValue).
+    // the popup shop's (PopupShopContentView) and the options' contents, and of the options'
+    // tutorial button (ButtonWithValue).
     struct Parts {
         engine::Handle<engine::Button> buyCoinsButton;
         engine::Handle<engine::Button> buyEssenceButton;

@@ -12,8 +12,8 @@
 #include "engine/ui/InputField.h"
 
 // Keeps the main page in line with the user data: the avatar, the name (choosing one for a
-// user who has none), the fame with the last battle's change, the chest slots, and leaves the lobby for the
-// battle as soon as the user has a current game.
+// user who has none), the fame with the last battle's change, the chest slots, and leaves the lobby
+// for the battle as soon as the user has a current game.
 class BattlePanelUdbMonitor final : public engine::Component {
 public:
     static constexpr const char* DefaultNamePrefix = "Player#";

@@ -42,7 +42,8 @@ void DeckPanelUdbMonitor::RebuildList() {
     for (const auto& [camp, campTokens] : groups) {
         if (i == _campViews.size()) {
             if (!_parts.campViewTemplate || !_parts.tokensListTransform) break;
-            engine::Node& node = _parts.campViewTemplate->Instantiate(_parts.tokensListTransform.Get());
+            engine::Node& node =
+                _parts.campViewTemplate->Instantiate(_parts.tokensListTransform.Get());
             _campViews.emplace_back(node.GetComponent<DeckTokenCampView>());
         }
         if (_campViews[i]) _campViews[i]->Initialize(camp, campTokens, this);
@@ -60,7 +61,8 @@ void DeckPanelUdbMonitor::RebuildDeck() {
     if (!udb) return;
     const auto active = static_cast<size_t>(udb->ActiveDeck());
     const Udb::Deck empty;
-    const Udb::Deck& deck = active < udb->DeckTokenIds().size() ? udb->DeckTokenIds()[active] : empty;
+    const Udb::Deck& deck =
+        active < udb->DeckTokenIds().size() ? udb->DeckTokenIds()[active] : empty;
     for (size_t i = 0; i < _parts.tokenHandViews.size(); ++i) {
         if (_parts.tokenHandViews[i])
             _parts.tokenHandViews[i]->SetTokenId(i < deck.size() ? deck[i] : std::string());

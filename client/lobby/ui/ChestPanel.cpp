@@ -98,8 +98,8 @@ void ChestPanel::DropIn() {
 
 void ChestPanel::SetupAsEmpty() {
     _chest.reset();
-    for (const auto& node : {_parts.unlockButton, _parts.unlockingButton, _parts.openButton,
-                             _parts.tutorialPanel}) {
+    for (const auto& node :
+         {_parts.unlockButton, _parts.unlockingButton, _parts.openButton, _parts.tutorialPanel}) {
         if (node) node->SetActive(false);
     }
     if (_parts.chestImage) _parts.chestImage->GetNode().SetActive(false);
@@ -238,10 +238,9 @@ void ChestPanel::OpenChest(bool force) {
     clone->StartRoutine(clone->ShakeRoutine());
 }
 
-engine::Routine ChestPanel::OpenOnServer(std::string id, bool force,
-                                         std::function<void()> opened) {
-    const auto answer =
-        LPClient::SendPacketAndWait<NotificationChestOpened>(RequestOpenChest{std::move(id), force});
+engine::Routine ChestPanel::OpenOnServer(std::string id, bool force, std::function<void()> opened) {
+    const auto answer = LPClient::SendPacketAndWait<NotificationChestOpened>(
+        RequestOpenChest{std::move(id), force});
     co_await *answer;
     if (!answer->Packet || answer->Packet->Status != NotificationStatus::Ok) {
         MessageTemplates::FatalError(answer->Packet ? answer->Packet->Status

@@ -1,7 +1,7 @@
 #include "client/lobby/ui/DeckTokenCampView.h"
 
-#include "client/ui/ValueNames.h"
 #include <algorithm>
+#include "client/ui/ValueNames.h"
 
 #include "engine/core/Node.h"
 #include "engine/ui/RectTransform.h"

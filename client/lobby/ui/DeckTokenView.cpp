@@ -58,8 +58,10 @@ std::string FameName(FameLevel level) {
 }  // namespace
 
 void DeckTokenView::Awake() {
-    const auto bind = [this](const engine::Handle<engine::Button>& button, void (DeckTokenView::*handler)()) {
-        if (button) _clicks.push_back(button->OnClick.Subscribe([this, handler] { (this->*handler)(); }));
+    const auto bind = [this](const engine::Handle<engine::Button>& button,
+                             void (DeckTokenView::*handler)()) {
+        if (button)
+            _clicks.push_back(button->OnClick.Subscribe([this, handler] { (this->*handler)(); }));
     };
     bind(_parts.cardButton, &DeckTokenView::OnClick);
     bind(_parts.infoButton, &DeckTokenView::OnInfoClick);
@@ -128,7 +130,8 @@ void DeckTokenView::Initialize(const LdbToken& token, IShakeListener* listener) 
     const auto showFame = [&] {
         Show(_parts.disabledShardsBar, true);
         Show(_parts.shardsBar, false);
-        if (_parts.disabledShardsFame) _parts.disabledShardsFame->SetParameters({FameName(token.FameLevel)});
+        if (_parts.disabledShardsFame)
+            _parts.disabledShardsFame->SetParameters({FameName(token.FameLevel)});
     };
     if (!owned) {
         Show(_parts.completedBar, false);
@@ -141,13 +144,14 @@ void DeckTokenView::Initialize(const LdbToken& token, IShakeListener* listener) 
             Show(_parts.disabledShardsBar, false);
             Show(_parts.shardsBar, true);
             if (_parts.shardsValue)
-                _parts.shardsValue->SetText("0/" + std::to_string(At(consts.ShardsToCollectToken, token.Rarity)));
+                _parts.shardsValue->SetText(
+                    "0/" + std::to_string(At(consts.ShardsToCollectToken, token.Rarity)));
             SetProgress(_parts.shardsProgress, 0);
         }
     } else {
-        SetBackground(token.Rarity, owned->Level >= 1 ? (inDeck ? BackgroundType::Used
-                                                                : BackgroundType::Normal)
-                                                      : BackgroundType::Disabled);
+        SetBackground(token.Rarity, owned->Level >= 1
+                                        ? (inDeck ? BackgroundType::Used : BackgroundType::Normal)
+                                        : BackgroundType::Disabled);
         const int32_t threshold = owned->Level >= 1 ? At(consts.ShardsToUpgradeToken, token.Rarity)
                                                     : At(consts.ShardsToCollectToken, token.Rarity);
         if (owned->Level >= 2) {
@@ -160,7 +164,8 @@ void DeckTokenView::Initialize(const LdbToken& token, IShakeListener* listener) 
             Show(_parts.completedBar, false);
             Show(_parts.upgradeBar, false);
             const float progress =
-                threshold > 0 ? static_cast<float>(owned->Shards) / static_cast<float>(threshold) : 0;
+                threshold > 0 ? static_cast<float>(owned->Shards) / static_cast<float>(threshold)
+                              : 0;
             if (fameTooLow) {
                 showFame();
                 SetProgress(_parts.disabledShardsProgress, progress);
@@ -168,7 +173,8 @@ void DeckTokenView::Initialize(const LdbToken& token, IShakeListener* listener) 
                 Show(_parts.disabledShardsBar, false);
                 Show(_parts.shardsBar, true);
                 if (_parts.shardsValue)
-                    _parts.shardsValue->SetText(std::to_string(owned->Shards) + "/" + std::to_string(threshold));
+                    _parts.shardsValue->SetText(std::to_string(owned->Shards) + "/" +
+                                                std::to_string(threshold));
                 SetProgress(_parts.shardsProgress, progress);
             }
             _useShown = owned->Level >= 1 && !inDeck;
@@ -181,7 +187,8 @@ void DeckTokenView::Initialize(const LdbToken& token, IShakeListener* listener) 
             _upgradeCaption = owned->Level == 0 ? "Gather" : "Upgrade";
             _upgradeValue = owned->Level == 0 ? At(consts.CoinsToCollectToken, token.Rarity)
                                               : At(consts.CoinsToUpgradeToken, token.Rarity);
-            if (_parts.upgradeButton) _parts.upgradeButton->Initialize(_upgradeCaption, _upgradeValue);
+            if (_parts.upgradeButton)
+                _parts.upgradeButton->Initialize(_upgradeCaption, _upgradeValue);
             if (_parts.upgradeBarText) _parts.upgradeBarText->SetKey(_upgradeCaption);
             _useShown = owned->Level >= 1 && !inDeck;
         }
@@ -194,7 +201,8 @@ void DeckTokenView::Initialize(const LdbToken& token, IShakeListener* listener) 
     if (udb && owned && owned->Level >= 1 && token.Id == consts.IncompleteTokenId &&
         !udb->DeckTokenIds()[0].empty()) {
         const auto& deck = udb->DeckTokenIds()[0];
-        hint = std::count_if(deck.begin(), deck.end(), [](const std::string& id) { return id.empty(); }) == 2;
+        hint = std::count_if(deck.begin(), deck.end(),
+                             [](const std::string& id) { return id.empty(); }) == 2;
     }
     Show(_parts.tutorialHint, hint);
 
@@ -203,18 +211,21 @@ void DeckTokenView::Initialize(const LdbToken& token, IShakeListener* listener) 
         _id = token.Id;
         _level = level;
         ShowTitleOfPicture();
-        if (_parts.tokenView) _parts.tokenView->SetupFromLdbToken(token, static_cast<size_t>(level));
+        if (_parts.tokenView)
+            _parts.tokenView->SetupFromLdbToken(token, static_cast<size_t>(level));
     }
 
     _messageViewButtons.clear();
     _messageViewActions.clear();
     if (_useShown && _parts.useButtonTemplate) {
         _messageViewButtons.push_back(_parts.useButtonTemplate);
-        _messageViewActions.emplace_back([this](MessageView::EventArgs& args) { OnUseMbClick(args); });
+        _messageViewActions.emplace_back(
+            [this](MessageView::EventArgs& args) { OnUseMbClick(args); });
     }
     if (_upgradeShown && _parts.upgradeButtonTemplate) {
         _messageViewButtons.push_back(_parts.upgradeButtonTemplate);
-        _messageViewActions.emplace_back([this](MessageView::EventArgs& args) { OnUpgradeMbClick(args); });
+        _messageViewActions.emplace_back(
+            [this](MessageView::EventArgs& args) { OnUpgradeMbClick(args); });
     }
 }
 
@@ -228,12 +239,14 @@ void DeckTokenView::InitializeAsShard(const LdbToken& token, bool convertToCoins
     const LdbConsts& consts = DataBase::Ldb().Consts;
     const UserToken* owned = OwnedToken(token.Id);
     const int32_t shards = owned ? owned->Shards : 0;
-    const int32_t threshold = owned && owned->Level >= 1 ? At(consts.ShardsToUpgradeToken, token.Rarity)
-                                                         : At(consts.ShardsToCollectToken, token.Rarity);
+    const int32_t threshold = owned && owned->Level >= 1
+                                  ? At(consts.ShardsToUpgradeToken, token.Rarity)
+                                  : At(consts.ShardsToCollectToken, token.Rarity);
     const bool last = owned && owned->Level > 1;
     Show(_parts.shardsBar, !last);
     if (!last) {
-        if (_parts.shardsValue) _parts.shardsValue->SetText(std::to_string(shards) + "/" + std::to_string(threshold));
+        if (_parts.shardsValue)
+            _parts.shardsValue->SetText(std::to_string(shards) + "/" + std::to_string(threshold));
         SetProgress(_parts.shardsProgress,
                     threshold > 0 ? static_cast<float>(shards) / static_cast<float>(threshold) : 0);
     }
@@ -278,7 +291,8 @@ void DeckTokenView::OnInfoClick() {
     auto* info = content.GetComponent<UnitInfoContentView>();
     if (info) info->Initialize(*token);
     if (!view) return;
-    const std::string title = info && info->TokenView() ? info->TokenView()->NameKey() : std::string();
+    const std::string title =
+        info && info->TokenView() ? info->TokenView()->NameKey() : std::string();
     view->Initialize(title.empty() ? ResourceLoader<SimpleLootData>::NameKey(_id) : title, content,
                      true, _messageViewButtons, true);
     const auto& buttons = view->Buttons();
@@ -338,9 +352,12 @@ engine::Routine DeckTokenView::PayAndUpgrade(engine::Handle<DeckTokenView> view,
     const LdbConsts& consts = DataBase::Ldb().Consts;
     const Rarity rarity = token->Rarity;
     const bool gather = owned->Level < 1;
-    const int32_t price = gather ? At(consts.CoinsToCollectToken, rarity) : At(consts.CoinsToUpgradeToken, rarity);
-    const int32_t shards = gather ? At(consts.ShardsToCollectToken, rarity) : At(consts.ShardsToUpgradeToken, rarity);
-    co_await ProductView::CheckCurrency(price, Currency::Coins, view ? view->_parts.messageViewTemplate : nullptr,
+    const int32_t price =
+        gather ? At(consts.CoinsToCollectToken, rarity) : At(consts.CoinsToUpgradeToken, rarity);
+    const int32_t shards =
+        gather ? At(consts.ShardsToCollectToken, rarity) : At(consts.ShardsToUpgradeToken, rarity);
+    co_await ProductView::CheckCurrency(price, Currency::Coins,
+                                        view ? view->_parts.messageViewTemplate : nullptr,
                                         view ? view->_parts.popupShopTemplate : nullptr);
     Udb* udb = DataBase::Udb();
     if (udb && udb->Coins() >= price) {

@@ -7,7 +7,8 @@
 void PopupShopContentView::Initialize(Currency currencyToBuy, MessageView* messageView) {
     if (!_parts.productsParent || !_parts.productTemplate) return;
     const Ldb& ldb = DataBase::Ldb();
-    const std::vector<LdbProduct>* products = currencyToBuy == Currency::Essence ? &ldb.EssenceProducts
+    const std::vector<LdbProduct>* products = currencyToBuy == Currency::Essence
+                                                  ? &ldb.EssenceProducts
                                               : currencyToBuy == Currency::Coins ? &ldb.CoinProducts
                                                                                  : nullptr;
     if (!products) return;

@@ -117,7 +117,8 @@ void ProductView::Initialize(const LdbProduct& product, MessageView* messageView
         if (_parts.stackCountValue)
             _parts.stackCountValue->SetKey("xN", {product.Available - product.Purchased});
         const LdbToken* token = DataBase::Ldb().FindToken(product.ShardId);
-        if (token && _parts.deckTokenView) _parts.deckTokenView->InitializeAsShard(*token, false, 0);
+        if (token && _parts.deckTokenView)
+            _parts.deckTokenView->InitializeAsShard(*token, false, 0);
     } else if (_parts.lootSprite) {
         _pictureLoaded = _parts.lootSprite->DataLoaded.Subscribe(
             [this](const LootSprite::LootDataPointer& data) {
@@ -183,18 +184,18 @@ engine::Routine ProductView::Buy(engine::Handle<ProductView> view) {
         const auto outcome = std::make_shared<Outcome>();
         const auto& purchases = Services::Purchases();
         if (purchases) {
-            purchases->Purchase(view->_inapId, [outcome, purchases](
-                                                   bool success,
-                                                   std::shared_ptr<IProduct> product) {
-                // A store that could not be asked gives no product: nothing was bought.
-                outcome->success = success && product;
-                if (product) {
-                    outcome->receipt = product->Receipt();
-                    outcome->transactionId = product->TransactionId();
-                    purchases->Confirm(product);
-                }
-                outcome->done = true;
-            });
+            purchases->Purchase(
+                view->_inapId,
+                [outcome, purchases](bool success, std::shared_ptr<IProduct> product) {
+                    // A store that could not be asked gives no product: nothing was bought.
+                    outcome->success = success && product;
+                    if (product) {
+                        outcome->receipt = product->Receipt();
+                        outcome->transactionId = product->TransactionId();
+                        purchases->Confirm(product);
+                    }
+                    outcome->done = true;
+                });
         }
         co_await engine::WaitUntil([outcome, purchases] { return !purchases || outcome->done; });
         if (!view) co_return;
@@ -262,9 +263,8 @@ void ProductView::Deliver(const std::string& receipt, const std::string& transac
 
 void ProductView::Confirm(const std::string& titleKey, engine::Node& content, Currency currency,
                           bool flyToDeck) {
-    const engine::Template* buttonTemplate = currency == Currency::Coins
-                                                 ? _parts.coinsButtonTemplate
-                                                 : _parts.essenceButtonTemplate;
+    const engine::Template* buttonTemplate =
+        currency == Currency::Coins ? _parts.coinsButtonTemplate : _parts.essenceButtonTemplate;
     if (!_parts.messageViewTemplate || !buttonTemplate) {
         engine::Node::Destroy(content);
         return;
@@ -278,13 +278,14 @@ void ProductView::Confirm(const std::string& titleKey, engine::Node& content, Cu
     }
     engine::Handle<ProductView> self = this;
     const auto clicked = std::make_shared<engine::Subscription>();
-    *clicked = view->ButtonClicked.Subscribe([self, flyToDeck, clicked](MessageView::EventArgs& args) {
-        clicked->Reset();
-        if (args.ButtonIndex != 0 || !self) return;
-        SoundController::Instance().Play(SoundKey::Payment, 0);
-        self->SendBuy("", "");
-        if (flyToDeck) self->FlyToDeckTab();
-    });
+    *clicked =
+        view->ButtonClicked.Subscribe([self, flyToDeck, clicked](MessageView::EventArgs& args) {
+            clicked->Reset();
+            if (args.ButtonIndex != 0 || !self) return;
+            SoundController::Instance().Play(SoundKey::Payment, 0);
+            self->SendBuy("", "");
+            if (flyToDeck) self->FlyToDeckTab();
+        });
 }
 
 void ProductView::FlyToDeckTab() {
@@ -329,8 +330,8 @@ void ProductView::ShowValueIncomeAnimation(Currency currency, engine::Node& sour
                                            const engine::Template* coinProjectileTemplate,
                                            const engine::Template* essenceProjectileTemplate) {
     const bool coins = currency == Currency::Coins;
-    engine::Node* counter = engine::SceneManager::FindWithTag(coins ? CoinsValueTag
-                                                                    : EssenceValueTag);
+    engine::Node* counter =
+        engine::SceneManager::FindWithTag(coins ? CoinsValueTag : EssenceValueTag);
     const engine::Template* projectile = coins ? coinProjectileTemplate : essenceProjectileTemplate;
     if (!counter || !projectile) return;
     // Under the counter's canvas: the source's may be a popup that closes as they fly.

@@ -18,7 +18,7 @@
 class ShardView final : public engine::Component {
 public:
     static constexpr std::array<const char*, 4> EffectNames{"commonEffect", "rareEffect",
-                                                             "epicEffect", "legendEffect"};
+                                                            "epicEffect", "legendEffect"};
     static constexpr float FlipSeconds = 0.15f;
 
     // Scene settings.

@@ -42,7 +42,8 @@ void WinStrikeQuestView::UpdateState() {
         if (_parts.outline) _parts.outline->SetColor(color);
     };
     if (std::chrono::system_clock::now() > quest.StrikeTime) {
-        if (_parts.caption) _parts.caption->SetKey("WinStrike", {quest.CurrentStrike, quest.StrikeLength});
+        if (_parts.caption)
+            _parts.caption->SetKey("WinStrike", {quest.CurrentStrike, quest.StrikeLength});
         show(_parts.countdown, false);
         const bool complete = quest.CurrentStrike == quest.StrikeLength;
         if (_parts.progressBar) _parts.progressBar->GetNode().SetActive(!complete);
@@ -88,8 +89,8 @@ engine::Routine WinStrikeQuestView::ClaimReward() {
             if (info) info->Initialize(*token);
             co_await engine::NextFrame();
             if (view) {
-                view->Initialize(ResourceLoader<SimpleLootData>::NameKey(token->Id), content, false, {_parts.buttonTemplate},
-                                 true);
+                view->Initialize(ResourceLoader<SimpleLootData>::NameKey(token->Id), content, false,
+                                 {_parts.buttonTemplate}, true);
                 if (!view->Buttons().empty() && view->Buttons()[0]) {
                     if (auto* button = view->Buttons()[0]->GetComponent<ButtonWithValue>())
                         button->Initialize("", "GetReward", true);

@@ -240,8 +240,8 @@ LobbyUser LobbyService::NewUser() {
     user.Coins = Economy::StartingCoins;
     user.Essence = Economy::StartingEssence;
     user.Chests.assign(Economy::ChestSlots, EmptyChest());
-    for (std::size_t slot = 0;
-         slot < _settings.StartingChests.size() && slot < user.Chests.size(); ++slot) {
+    for (std::size_t slot = 0; slot < _settings.StartingChests.size() && slot < user.Chests.size();
+         ++slot) {
         user.Chests[slot] = NewChest(_settings.StartingChests[slot], FameLevel::FameLevel1, true);
     }
     StartStrikeQuest(user, 0);

@@ -50,7 +50,9 @@ protected:
     static std::string Text(int slot, std::string_view name) {
         return Part(slot, name).GetComponent<engine::Text>()->GetText();
     }
-    static MessageView* OpenDialog() { return engine::SceneManager::FindObjectOfType<MessageView>(); }
+    static MessageView* OpenDialog() {
+        return engine::SceneManager::FindObjectOfType<MessageView>();
+    }
     static std::string DialogPrice() {
         auto* content = engine::SceneManager::FindObjectOfType<ForceOpenChestContentView>();
         return content ? content->ButtonWithValue()->Value()->GetText() : "<no dialog>";
@@ -80,8 +82,8 @@ TEST_F(ChestsPanelTest, EachChestTakesItsLook) {
         {"locked tutorial", MakeChest("a", ChestType::Tutorial, true), "locked", false, nullptr},
         {"unlocking", MakeChest("a", ChestType::Silver, true, true, 3600), "unlocking", false,
          nullptr},
-        {"unlocking, the end passed", MakeChest("a", ChestType::Silver, true, true, -5),
-         "unlocked", false, nullptr},
+        {"unlocking, the end passed", MakeChest("a", ChestType::Silver, true, true, -5), "unlocked",
+         false, nullptr},
         {"unlocked bronze", MakeChest("a", ChestType::Bronze, false), "unlocked", false, nullptr},
         {"unlocked tutorial", MakeChest("a", ChestType::Tutorial, false), "unlocked", true,
          nullptr},

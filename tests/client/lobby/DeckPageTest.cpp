@@ -33,14 +33,15 @@ class DeckPageTest : public LobbyFixture {
 protected:
     DeckPageTest() {
         Ldb ldb = DataBase::Ldb();
-        ldb.Tokens = {Token("NRT_Spearman", Camp::Northerners, Rarity::Common),
-                      Token("NRT_Viking", Camp::Northerners, Rarity::Rare),
-                      Token("NRT_Yeti", Camp::Northerners, Rarity::Legendary, FameLevel::FameLevel5),
-                      Token("FRS_Boar", Camp::Forest, Rarity::Common),
-                      Token("FRS_Bear", Camp::Forest, Rarity::Epic),
-                      Token("BNY_Ghoul", Camp::Boneyard, Rarity::Common),
-                      Token("BNY_Lich", Camp::Boneyard, Rarity::Rare),
-                      Token("TUT_Recruit", Camp::Tutorial, Rarity::Common)};
+        ldb.Tokens = {
+            Token("NRT_Spearman", Camp::Northerners, Rarity::Common),
+            Token("NRT_Viking", Camp::Northerners, Rarity::Rare),
+            Token("NRT_Yeti", Camp::Northerners, Rarity::Legendary, FameLevel::FameLevel5),
+            Token("FRS_Boar", Camp::Forest, Rarity::Common),
+            Token("FRS_Bear", Camp::Forest, Rarity::Epic),
+            Token("BNY_Ghoul", Camp::Boneyard, Rarity::Common),
+            Token("BNY_Lich", Camp::Boneyard, Rarity::Rare),
+            Token("TUT_Recruit", Camp::Tutorial, Rarity::Common)};
         ldb.Tokens.back().Internal = true;
         DataBase::SetLdb(ldb);
         udb().SetOwnedTokens({{"NRT_Spearman", 1, 1},
@@ -68,7 +69,11 @@ protected:
         return card.GetNode().FindInChildren(part)->ActiveSelf();
     }
     static std::string TextIn(DeckTokenView& card, std::string_view part) {
-        return card.GetNode().FindInChildren(part)->FindChild("Value")->GetComponent<engine::Text>()->GetText();
+        return card.GetNode()
+            .FindInChildren(part)
+            ->FindChild("Value")
+            ->GetComponent<engine::Text>()
+            ->GetText();
     }
     static TokenHandView& Hand(int slot) {
         return *Find("Hand Slot " + std::to_string(slot)).GetComponent<TokenHandView>();
@@ -76,7 +81,9 @@ protected:
     static std::string Background(DeckTokenView& card) {
         return card.GetNode().FindChild("Face")->GetComponent<LootSprite>()->ResourcePath();
     }
-    static MessageView* OpenDialog() { return engine::SceneManager::FindObjectOfType<MessageView>(); }
+    static MessageView* OpenDialog() {
+        return engine::SceneManager::FindObjectOfType<MessageView>();
+    }
     // The dialog of that title among those open.
     static MessageView* Dialog(const std::string& title) {
         for (size_t s = 0; s < engine::SceneManager::SceneCount(); ++s) {
@@ -96,7 +103,7 @@ TEST_F(DeckPageTest, EachCardShowsItsProgressAndCostFromTheDesignConstants) {
     ShowDeck();
     struct Case {
         const char* id;
-        const char* bar;  // the bar shown
+        const char* bar;    // the bar shown
         const char* value;  // its value, or none
         bool info, upgrade, use;
         const char* background;
@@ -104,7 +111,8 @@ TEST_F(DeckPageTest, EachCardShowsItsProgressAndCostFromTheDesignConstants) {
     };
     const std::vector<Case> cases{
         // Not owned, fame level V needed: the fame bar at 0.
-        {"NRT_Yeti", "Disabled Shards Bar", nullptr, true, false, false, "Card_Legendary_Disabled", 0},
+        {"NRT_Yeti", "Disabled Shards Bar", nullptr, true, false, false, "Card_Legendary_Disabled",
+         0},
         // Gathered, in the deck: shards towards upgrading (Common: 4).
         {"NRT_Spearman", "Shards Bar", "1/4", true, false, false, "Card_Common_Used", 0},
         // Level 0 at the collect threshold (Rare: 3): gather for its price (40).
@@ -115,8 +123,8 @@ TEST_F(DeckPageTest, EachCardShowsItsProgressAndCostFromTheDesignConstants) {
         {"FRS_Bear", "Shards Bar", "5/8", true, false, true, "Card_Epic_Normal", 0},
         {"BNY_Lich", "Shards Bar", "0/6", true, false, true, "Card_Rare_Normal", 0},
     };
-    const std::vector<std::string> bars{"Shards Bar", "Disabled Shards Bar", "Completed Bar",
-                                        "Upgrade Bar", "One Shard Bar", "Coins Bar"};
+    const std::vector<std::string> bars{"Shards Bar",  "Disabled Shards Bar", "Completed Bar",
+                                        "Upgrade Bar", "One Shard Bar",       "Coins Bar"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         DeckTokenView& card = Card(c.id);
@@ -130,11 +138,16 @@ TEST_F(DeckPageTest, EachCardShowsItsProgressAndCostFromTheDesignConstants) {
         EXPECT_EQ(card.Level(), c.level);
     }
     DeckTokenView& yeti = Card("NRT_Yeti");
-    EXPECT_EQ(yeti.GetNode().FindInChildren("Fame")->GetComponent<Localized>()->Text()->GetText().find("V") !=
-                  std::string::npos,
-              true);
+    EXPECT_EQ(
+        yeti.GetNode().FindInChildren("Fame")->GetComponent<Localized>()->Text()->GetText().find(
+            "V") != std::string::npos,
+        true);
     // The gather price on the dialog's upgrade button.
-    Click(Card("NRT_Viking").GetNode().FindInChildren("Upgrade")->GetComponent<engine::RectTransform>()->GetNode());
+    Click(Card("NRT_Viking")
+              .GetNode()
+              .FindInChildren("Upgrade")
+              ->GetComponent<engine::RectTransform>()
+              ->GetNode());
     ASSERT_NE(OpenDialog(), nullptr);
     ASSERT_EQ(OpenDialog()->Buttons().size(), 1u);
     auto* upgrade = OpenDialog()->Buttons()[0]->GetComponent<ButtonWithValue>();
@@ -151,7 +164,11 @@ TEST_F(DeckPageTest, EachCardShowsItsProgressAndCostFromTheDesignConstants) {
 TEST_F(DeckPageTest, UsingATokenFillsTheFirstEmptySlotAndTheHandWaitsForTheServer) {
     ShowDeck();
     EXPECT_EQ(Hand(3).TokenId(), "");
-    Click(Card("BNY_Lich").GetNode().FindInChildren("Use")->GetComponent<engine::RectTransform>()->GetNode());
+    Click(Card("BNY_Lich")
+              .GetNode()
+              .FindInChildren("Use")
+              ->GetComponent<engine::RectTransform>()
+              ->GetNode());
     EXPECT_EQ(udb().DeckTokenIds()[0][3], "BNY_Lich");
     ASSERT_TRUE(RunUntil([&] { return Sent<RequestChangeDeck>().size() == 1; }));
     const RequestChangeDeck sent = Sent<RequestChangeDeck>()[0];
@@ -167,21 +184,28 @@ TEST_F(DeckPageTest, UsingATokenFillsTheFirstEmptySlotAndTheHandWaitsForTheServe
 }
 
 TEST_F(DeckPageTest, AFullDeckShakesTheHandAndTheTappedSlotIsReplaced) {
-    udb().SetDeckTokenIds({Udb::Deck{"NRT_Spearman", "FRS_Boar", "BNY_Ghoul", "FRS_Bear",
-                                     "NRT_Spearman", "FRS_Boar"},
-                           Udb::Deck(6), Udb::Deck(6)});
-    udb().SetOwnedTokens({{"NRT_Spearman", 1, 1}, {"FRS_Boar", 0, 2}, {"BNY_Ghoul", 0, 1},
-                          {"FRS_Bear", 5, 1}, {"BNY_Lich", 0, 1}});
+    udb().SetDeckTokenIds(
+        {Udb::Deck{"NRT_Spearman", "FRS_Boar", "BNY_Ghoul", "FRS_Bear", "NRT_Spearman", "FRS_Boar"},
+         Udb::Deck(6), Udb::Deck(6)});
+    udb().SetOwnedTokens({{"NRT_Spearman", 1, 1},
+                          {"FRS_Boar", 0, 2},
+                          {"BNY_Ghoul", 0, 1},
+                          {"FRS_Bear", 5, 1},
+                          {"BNY_Lich", 0, 1}});
     ShowDeck();
-    Click(Card("BNY_Lich").GetNode().FindInChildren("Use")->GetComponent<engine::RectTransform>()->GetNode());
+    Click(Card("BNY_Lich")
+              .GetNode()
+              .FindInChildren("Use")
+              ->GetComponent<engine::RectTransform>()
+              ->GetNode());
     for (int i = 0; i < 6; ++i)
         EXPECT_TRUE(Hand(i).Shaking()) << i;
     Loop().RunFrames(5);
     Click(Hand(4).GetNode());
     for (int i = 0; i < 6; ++i)
         EXPECT_FALSE(Hand(i).Shaking()) << i;
-    EXPECT_EQ(udb().DeckTokenIds()[0],
-              (Udb::Deck{"NRT_Spearman", "FRS_Boar", "BNY_Ghoul", "FRS_Bear", "BNY_Lich", "FRS_Boar"}));
+    EXPECT_EQ(udb().DeckTokenIds()[0], (Udb::Deck{"NRT_Spearman", "FRS_Boar", "BNY_Ghoul",
+                                                  "FRS_Bear", "BNY_Lich", "FRS_Boar"}));
     ASSERT_TRUE(RunUntil([&] { return Sent<RequestChangeDeck>().size() == 1; }));
     EXPECT_EQ(Sent<RequestChangeDeck>()[0].DeckTokenIds[4], "BNY_Lich");
     EXPECT_EQ(Sent<RequestChangeDeck>()[0].DeckTokenIds.size(), 18u);
@@ -204,7 +228,11 @@ TEST_F(DeckPageTest, GatheringPaysTheServerAndEstimatesLocallyAndTooFewCoinsBuyN
     udb().SetCoins(30);
     ShowDeck();
     const auto gather = [&] {
-        Click(Card("NRT_Viking").GetNode().FindInChildren("Upgrade")->GetComponent<engine::RectTransform>()->GetNode());
+        Click(Card("NRT_Viking")
+                  .GetNode()
+                  .FindInChildren("Upgrade")
+                  ->GetComponent<engine::RectTransform>()
+                  ->GetNode());
         ASSERT_NE(OpenDialog(), nullptr);
         RunUntilDrawn();
         Click(OpenDialog()->Buttons()[0]->GetNode());
@@ -236,8 +264,8 @@ TEST_F(DeckPageTest, GatheringPaysTheServerAndEstimatesLocallyAndTooFewCoinsBuyN
 
 TEST_F(DeckPageTest, ADeckNamingTokensTheDesignDatabaseLacksShowsThemEmpty) {
     engine::LogCapture log;
-    udb().SetDeckTokenIds({Udb::Deck{"NRT_Spearman", "XXX_Gone", "", "", "", ""}, Udb::Deck(6),
-                           Udb::Deck(6)});
+    udb().SetDeckTokenIds(
+        {Udb::Deck{"NRT_Spearman", "XXX_Gone", "", "", "", ""}, Udb::Deck(6), Udb::Deck(6)});
     ShowDeck();
     EXPECT_EQ(Hand(0).TokenId(), "NRT_Spearman");
     EXPECT_TRUE(Hand(0).GetNode().FindInChildren("Token View")->ActiveSelf());

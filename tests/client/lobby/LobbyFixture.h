@@ -151,4 +151,3 @@ protected:
     RecordingAppFlow flow;
     SoundController* fightSounds = nullptr;
 };
-

@@ -32,12 +32,17 @@ protected:
         udb().SetCoins(1480);
         udb().SetEssence(365);
         udb().SetFame(420);
-        udb().SetOwnedTokens({{"NRT_Spearman", 3, 1}, {"NRT_Shieldmaiden", 6, 1},
-                              {"NRT_Viking", 3, 0}, {"FRS_Boar", 0, 2}, {"FRS_Spider", 1, 0},
-                              {"FRS_Bear", 2, 1}, {"BNY_Ghoul", 1, 1}, {"BNY_Skeleton", 4, 1}});
-        udb().SetDeckTokenIds({Udb::Deck{"NRT_Spearman", "NRT_Shieldmaiden", "FRS_Boar",
-                                         "BNY_Ghoul", "", ""},
-                               Udb::Deck(6), Udb::Deck(6)});
+        udb().SetOwnedTokens({{"NRT_Spearman", 3, 1},
+                              {"NRT_Shieldmaiden", 6, 1},
+                              {"NRT_Viking", 3, 0},
+                              {"FRS_Boar", 0, 2},
+                              {"FRS_Spider", 1, 0},
+                              {"FRS_Bear", 2, 1},
+                              {"BNY_Ghoul", 1, 1},
+                              {"BNY_Skeleton", 4, 1}});
+        udb().SetDeckTokenIds(
+            {Udb::Deck{"NRT_Spearman", "NRT_Shieldmaiden", "FRS_Boar", "BNY_Ghoul", "", ""},
+             Udb::Deck(6), Udb::Deck(6)});
         udb().SetStrikeQuest({2, 5, Rarity::Epic, Clock::now() - 1h});
         udb().SetAdQuest({AdReason::QuestEssence, 10, Clock::now() + 1h + 12min});
     }
@@ -81,7 +86,11 @@ TEST_F(LobbyScreensTest, TheDeckPage) {
                                     *Locale::Find("Boneyard"), *Locale::Find("DeckScreen")});
     }
     SetLanguage(Locale::Locales::English);
-    Click(Card("NRT_Shieldmaiden").GetNode().FindInChildren("Info")->GetComponent<engine::RectTransform>()->GetNode());
+    Click(Card("NRT_Shieldmaiden")
+              .GetNode()
+              .FindInChildren("Info")
+              ->GetComponent<engine::RectTransform>()
+              ->GetNode());
     RunUntilDrawn();
     Screenshot("deck-card-info", {Locale::Upgrade()});
 }
@@ -90,22 +99,31 @@ TEST_F(LobbyScreensTest, TheHandShakesForAReplacement) {
     udb().SetDeckTokenIds({Udb::Deck{"NRT_Spearman", "NRT_Shieldmaiden", "FRS_Boar", "BNY_Ghoul",
                                      "FRS_Bear", "BNY_Skeleton"},
                            Udb::Deck(6), Udb::Deck(6)});
-    udb().SetOwnedTokens({{"NRT_Spearman", 3, 1}, {"NRT_Shieldmaiden", 6, 1}, {"FRS_Boar", 0, 2},
-                          {"FRS_Bear", 2, 1}, {"BNY_Ghoul", 1, 1}, {"BNY_Skeleton", 4, 1},
+    udb().SetOwnedTokens({{"NRT_Spearman", 3, 1},
+                          {"NRT_Shieldmaiden", 6, 1},
+                          {"FRS_Boar", 0, 2},
+                          {"FRS_Bear", 2, 1},
+                          {"BNY_Ghoul", 1, 1},
+                          {"BNY_Skeleton", 4, 1},
                           {"FRS_Spider", 0, 1}});
     LoadLobby();
     ShowPage("ICON_Deck Button");
     Click(Card("FRS_Spider").GetNode());
-    Click(Card("FRS_Spider").GetNode().FindInChildren("Use")->GetComponent<engine::RectTransform>()->GetNode());
+    Click(Card("FRS_Spider")
+              .GetNode()
+              .FindInChildren("Use")
+              ->GetComponent<engine::RectTransform>()
+              ->GetNode());
     Loop().RunFrames(7);
     Screenshot("deck-hand-shaking", {*Locale::Find("DeckScreen")});
 }
 
 TEST_F(LobbyScreensTest, TheChestSlotsAndTheQuests) {
-    udb().SetChests(std::vector<Chest>{MakeChest("locked", ChestType::Silver, true, false, 0),
-                                       MakeChest("unlocking", ChestType::Gold, true, true, 5 * 3600 + 1234),
-                                       MakeChest("ready", ChestType::Bronze, false, false, 0),
-                                       MakeChest("", ChestType::Wooden, false, false, 0)});
+    udb().SetChests(
+        std::vector<Chest>{MakeChest("locked", ChestType::Silver, true, false, 0),
+                           MakeChest("unlocking", ChestType::Gold, true, true, 5 * 3600 + 1234),
+                           MakeChest("ready", ChestType::Bronze, false, false, 0),
+                           MakeChest("", ChestType::Wooden, false, false, 0)});
     LoadLobby();
     RunUntilDrawn();
     Screenshot("lobby-chests", {"12h", "Open", "III"});
@@ -144,10 +162,14 @@ TEST_F(LobbyScreensTest, TheChestOpening) {
     engine::SceneManager::Register(OpenChestScene::SceneName, OpenChestScene::Build);
     LoadLobby();
     RunUntilDrawn();
-    OpenChestScene::Show(ChestType::Gold, {{"NRT_Yeti", false, 0, 0}, {"FRS_Bear", false, 0, 0},
-                                           {"BNY_Lich", false, 0, 0}, {"NRT_Viking", false, 0, 0},
-                                           {"FRS_Boar", true, 15, 0}, {"BNY_Ghoul", false, 0, 0},
-                                           {"00000000-0000-0000-0000-000000000000", false, 200, 0}});
+    OpenChestScene::Show(ChestType::Gold,
+                         {{"NRT_Yeti", false, 0, 0},
+                          {"FRS_Bear", false, 0, 0},
+                          {"BNY_Lich", false, 0, 0},
+                          {"NRT_Viking", false, 0, 0},
+                          {"FRS_Boar", true, 15, 0},
+                          {"BNY_Ghoul", false, 0, 0},
+                          {"00000000-0000-0000-0000-000000000000", false, 200, 0}});
     ASSERT_TRUE(RunUntil([] { return engine::SceneManager::FindObjectOfType<OpenChestScene>(); }));
     // Mid-flight: the chest open, its shards on their way.
     ASSERT_TRUE(RunUntil([] {

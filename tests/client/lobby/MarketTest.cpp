@@ -37,14 +37,15 @@ protected:
         boar.Arrows = {1, 3};
         boar.Walls = {0, 0};
         ldb.Tokens = {boar};
-        ldb.CoinProducts = {Product("CNS_1", "PRD_Coins1", 10, Currency::Essence, 100, Currency::Coins),
-                            Product("CNS_2", "PRD_Coins2", 25, Currency::Essence, 275, Currency::Coins)};
+        ldb.CoinProducts = {
+            Product("CNS_1", "PRD_Coins1", 10, Currency::Essence, 100, Currency::Coins),
+            Product("CNS_2", "PRD_Coins2", 25, Currency::Essence, 275, Currency::Coins)};
         ldb.EssenceProducts = {
             Product("ESS_1", "PRD_Essence1", 1, Currency::Inap, 50, Currency::Essence),
             // Not in the test store's catalogue: the store answers with no product.
             Product("ESS_9", "PRD_Essence5", 9, Currency::Inap, 900, Currency::Essence)};
-        LdbProduct chest = Product("CHS_Bronze", "PRD_ChestBronze", 50, Currency::Essence, 0,
-                                   Currency::NA);
+        LdbProduct chest =
+            Product("CHS_Bronze", "PRD_ChestBronze", 50, Currency::Essence, 0, Currency::NA);
         chest.ChestType = ChestType::Bronze;
         ldb.ChestProducts = {chest};
         DataBase::SetLdb(ldb);
@@ -74,7 +75,9 @@ protected:
     static std::string ValueIn(engine::Node& node, std::string_view name) {
         return TextIn(*node.FindInChildren(name), "Value");
     }
-    static MessageView* OpenDialog() { return engine::SceneManager::FindObjectOfType<MessageView>(); }
+    static MessageView* OpenDialog() {
+        return engine::SceneManager::FindObjectOfType<MessageView>();
+    }
     std::vector<std::string> Bought() const {
         std::vector<std::string> ids;
         for (const auto& packet : Sent<RequestBuyProduct>())
@@ -98,7 +101,11 @@ TEST_F(MarketTest, TheMarketListsTheOffersChestsAndPacksWithTheirPrices) {
     const std::vector<std::string> titles{"Special Offers", "Chests", "Coin Shop", "Essence Shop"};
     const std::vector<size_t> counts{1, 1, 2, 2};
     for (size_t i = 0; i < groups.size(); ++i) {
-        EXPECT_EQ(groups[i]->GetNode().FindInChildren("Group Title")->GetComponent<engine::Text>()->GetText(),
+        EXPECT_EQ(groups[i]
+                      ->GetNode()
+                      .FindInChildren("Group Title")
+                      ->GetComponent<engine::Text>()
+                      ->GetText(),
                   titles[i]);
         EXPECT_EQ(groups[i]->ProductViews().size(), counts[i]);
     }

@@ -13,8 +13,8 @@
 #include "client/lobby/ui/ChestArmature.h"
 #include "client/lobby/ui/ShardView.h"
 #include "engine/core/SceneManager.h"
-#include "tests/support/RealTimeFrames.h"
 #include "tests/client/ui/DialogFixture.h"
+#include "tests/support/RealTimeFrames.h"
 
 namespace {
 
@@ -41,10 +41,13 @@ protected:
     bool RunUntil(const std::function<bool()>& done) {
         return RealTimeFrames::RunUntil(Loop(), done, 10s);
     }
-    static OpenChestScene* Scene() { return engine::SceneManager::FindObjectOfType<OpenChestScene>(); }
+    static OpenChestScene* Scene() {
+        return engine::SceneManager::FindObjectOfType<OpenChestScene>();
+    }
     static std::vector<ShardView*> Shards() {
         std::vector<ShardView*> shards;
-        for (auto* shard : engine::SceneManager::Find("Shards")->GetComponentsInChildren<ShardView>())
+        for (auto* shard :
+             engine::SceneManager::Find("Shards")->GetComponentsInChildren<ShardView>())
             shards.push_back(shard);
         return shards;
     }
@@ -76,7 +79,10 @@ TEST_F(OpenChestSceneTest, ATutorialChestOpensAsABronzeOneAndWaitsWhenOpen) {
     EXPECT_TRUE(chest->IsPlaying());
     EXPECT_EQ(ActiveShards(), 1);
     EXPECT_TRUE(Shows("Coins Reward"));
-    EXPECT_EQ(engine::SceneManager::Find("Coins Reward")->FindChild("Value")->GetComponent<engine::Text>()->GetText(),
+    EXPECT_EQ(engine::SceneManager::Find("Coins Reward")
+                  ->FindChild("Value")
+                  ->GetComponent<engine::Text>()
+                  ->GetText(),
               "+30");
     EXPECT_FALSE(Shows("Grab"));
 }
@@ -102,7 +108,8 @@ TEST_F(OpenChestSceneTest, ShardsBeyondTheViewsAreNotShownAndShowAllTurnsTheRest
     EXPECT_EQ(ActiveShards(), 8);
     EXPECT_EQ(Scene()->UsedShards(), 8);
     // Wait for the flight to end, then turn one over by hand; a second tap does nothing.
-    ASSERT_TRUE(RunUntil([] { return Shards()[0]->GetNode().GetTransform().LocalScale().x > 0.99f; }));
+    ASSERT_TRUE(
+        RunUntil([] { return Shards()[0]->GetNode().GetTransform().LocalScale().x > 0.99f; }));
     RunUntilDrawn();
     Click(Shards()[0]->GetNode());
     Click(Shards()[0]->GetNode());

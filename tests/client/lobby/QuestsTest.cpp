@@ -57,7 +57,9 @@ protected:
     static bool ShownIn(std::string_view quest, std::string_view name) {
         return Find(quest).FindInChildren(name)->ActiveSelf();
     }
-    static MessageView* OpenDialog() { return engine::SceneManager::FindObjectOfType<MessageView>(); }
+    static MessageView* OpenDialog() {
+        return engine::SceneManager::FindObjectOfType<MessageView>();
+    }
 };
 
 TEST_F(QuestsTest, TheStrikeShowsItsProgressItsRewardOrItsRecharge) {
@@ -119,7 +121,8 @@ TEST_F(QuestsTest, AStrikeRewardShowsItsTokenAndOneWithoutAShardShowsNothing) {
     ASSERT_TRUE(RunUntil([&] { return Sent<RequestStrikeReward>().size() == 2; }));
     server.Push(std::string(NotificationStrikeRewardAcquired::PacketName),
                 R"({"Status":0,"ShardId":"FRS_Boar"})");
-    ASSERT_TRUE(RunUntil([&] { return OpenDialog() != nullptr && !OpenDialog()->Buttons().empty(); }));
+    ASSERT_TRUE(
+        RunUntil([&] { return OpenDialog() != nullptr && !OpenDialog()->Buttons().empty(); }));
     EXPECT_EQ(OpenDialog()->TitleText()->Text()->GetText(), "Boar");
     EXPECT_EQ(OpenDialog()->CloseButton()->GetNode().ActiveSelf(), false);
     EXPECT_EQ(OpenDialog()->Buttons()[0]->GetComponent<ButtonWithValue>()->Value()->GetText(),
@@ -145,7 +148,8 @@ TEST_F(QuestsTest, TheAdQuestOffersItsEssenceAndASkippedVideoSendsNothing) {
     engine::Node& watch = *Find("Ad Quest").FindInChildren("Watch");
     Click(watch);
     EXPECT_FALSE(watch.GetComponent<engine::Button>()->Interactable());
-    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::FindObjectOfType<RewardedVideoOverlay>(); }));
+    ASSERT_TRUE(
+        RunUntil([] { return engine::SceneManager::FindObjectOfType<RewardedVideoOverlay>(); }));
     engine::SceneManager::FindObjectOfType<RewardedVideoOverlay>()->Close();
     ASSERT_TRUE(RunUntil([&] { return watch.GetComponent<engine::Button>()->Interactable(); }));
     Settle();
