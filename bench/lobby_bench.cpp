@@ -18,8 +18,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SyntheticInput.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -42,12 +40,8 @@ void RunUntil(GameHost& host, const std::function<bool()>& done, const char* wha
 void Click(GameHost& host, const char* name) {
     engine::Node* node = engine::SceneManager::Find(name);
     if (!node) throw std::runtime_error(std::string("no ") + name);
-    const auto corners = node->GetComponent<engine::RectTransform>()->GetWorldCorners();
-    const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-    const auto* canvas = node->GetComponentInParent<engine::Canvas>();
-    const engine::Camera* camera = canvas ? canvas->EventCamera() : nullptr;
-    const engine::Vector3 screen = camera ? camera->WorldToScreenPoint(centre) : centre;
-    engine::SyntheticInput(engine::InputSystem::Current()).Click({screen.x, screen.y});
+    engine::SyntheticInput(engine::InputSystem::Current())
+        .Click(*node->GetComponent<engine::RectTransform>());
     // Long enough for the page's pictures to come in.
     host.Run(60);
 }

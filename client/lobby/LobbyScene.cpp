@@ -234,6 +234,27 @@ void BuildFame(Node& page, FameMainDisplay& display) {
     display.SetParts(parts);
 }
 
+// A quest panel's foot: its recharge countdown, and in the same place its reward button.
+struct QuestFoot {
+    Node* countdown;
+    Localized* countdownText;
+    Node* button;
+};
+
+QuestFoot AddQuestFoot(Node& quest, const char* buttonName, const char* buttonArt,
+                       const char* captionKey) {
+    RectTransform& countdown = UiLayout::Place(quest, "Countdown", {0.5f, 0}, {200, 40}, {0, 34});
+    UiLayout::Art(UiLayout::Place(countdown.GetNode(), "Clock", {0, 0.5f}, {30, 30}, {30, 0}),
+                  Icon("ICON_Clock"));
+    Localized& text = UiLayout::Translated(UiLayout::Fill(countdown.GetNode(), "Text", 50, 0, 0, 0),
+                                           "Countdown", 26, Cream);
+    RectTransform& button = UiLayout::Place(quest, buttonName, {0.5f, 0}, {190, 56}, {0, 34});
+    UiLayout::ArtButton(button, UiLayout::ThreeLooks(std::string("art/dialogs/") + buttonArt));
+    UiLayout::Translated(UiLayout::Fill(button.GetNode(), "Caption", 8, 8, 4, 8), captionKey, 22,
+                         Cream);
+    return {&countdown.GetNode(), &text, &button.GetNode()};
+}
+
 // The win-strike quest left of the avatar, the advertisement quest right of it.
 void BuildQuests(Node& page) {
     constexpr Vector2 QuestSize{226, 150};
@@ -259,18 +280,11 @@ void BuildQuests(Node& page) {
         parts.progressOff.emplace_back(&off.GetNode());
         parts.progressOn.emplace_back(&on.GetNode());
     }
-    RectTransform& countdown = UiLayout::Place(s, "Countdown", {0.5f, 0}, {200, 40}, {0, 34});
-    UiLayout::Art(UiLayout::Place(countdown.GetNode(), "Clock", {0, 0.5f}, {30, 30}, {30, 0}),
-                  Icon("ICON_Clock"));
-    parts.countdown = &countdown.GetNode();
-    parts.countdownText = &UiLayout::Translated(
-        UiLayout::Fill(countdown.GetNode(), "Text", 50, 0, 0, 0), "Countdown", 26, Cream);
-    RectTransform& reward = UiLayout::Place(s, "Get Reward", {0.5f, 0}, {190, 56}, {0, 34});
-    parts.getRewardPanel = &reward.GetNode();
-    parts.getRewardButton =
-        &UiLayout::ArtButton(reward, UiLayout::ThreeLooks("art/dialogs/ButtonSmall_Green"));
-    UiLayout::Translated(UiLayout::Fill(reward.GetNode(), "Caption", 8, 8, 4, 8), "GetReward", 22,
-                         Cream);
+    const QuestFoot strikeFoot = AddQuestFoot(s, "Get Reward", "ButtonSmall_Green", "GetReward");
+    parts.countdown = strikeFoot.countdown;
+    parts.countdownText = strikeFoot.countdownText;
+    parts.getRewardPanel = strikeFoot.button;
+    parts.getRewardButton = strikeFoot.button->GetComponent<engine::Button>();
     parts.rankColors = {engine::Color{0.62f, 0.66f, 0.72f}, engine::Color{0.36f, 0.62f, 1.0f},
                         engine::Color{0.72f, 0.42f, 0.95f}, engine::Color{1.0f, 0.66f, 0.20f}};
     parts.messageViewTemplate = &DialogTemplates::MessageView(DialogTemplates::Frame::Large);
@@ -290,18 +304,11 @@ void BuildQuests(Node& page) {
     ad.essenceProjectile = &drop.GetNode();
     ad.value = &UiLayout::Label(UiLayout::Fill(amount.GetNode(), "Value", 44, 0, 0, 0), 34, Cream,
                                 TextAnchor::MiddleLeft);
-    RectTransform& adCountdown = UiLayout::Place(a, "Countdown", {0.5f, 0}, {200, 40}, {0, 34});
-    UiLayout::Art(UiLayout::Place(adCountdown.GetNode(), "Clock", {0, 0.5f}, {30, 30}, {30, 0}),
-                  Icon("ICON_Clock"));
-    ad.countdown = &adCountdown.GetNode();
-    ad.countdownText = &UiLayout::Translated(
-        UiLayout::Fill(adCountdown.GetNode(), "Text", 50, 0, 0, 0), "Countdown", 26, Cream);
-    RectTransform& watch = UiLayout::Place(a, "Watch", {0.5f, 0}, {190, 56}, {0, 34});
-    ad.getRewardPanel = &watch.GetNode();
-    ad.getRewardButton =
-        &UiLayout::ArtButton(watch, UiLayout::ThreeLooks("art/dialogs/ButtonSmall_Orange"));
-    UiLayout::Translated(UiLayout::Fill(watch.GetNode(), "Caption", 8, 8, 4, 8), "Claim", 22,
-                         Cream);
+    const QuestFoot adFoot = AddQuestFoot(a, "Watch", "ButtonSmall_Orange", "Claim");
+    ad.countdown = adFoot.countdown;
+    ad.countdownText = adFoot.countdownText;
+    ad.getRewardPanel = adFoot.button;
+    ad.getRewardButton = adFoot.button->GetComponent<engine::Button>();
     ad.essenceProjectileTemplate = &LobbyTemplates::EssenceProjectile();
     a.AddComponent<AdQuestView>().SetParts(std::move(ad));
 }

@@ -110,10 +110,19 @@ void ChestPanel::SetupAsEmpty() {
     _unlocking = false;
 }
 
-void ChestPanel::ShowChestImage() {
+void ChestPanel::ShowLook(Look look, bool tutorialPanel) {
     if (_parts.chestImage) _parts.chestImage->GetNode().SetActive(true);
     if (_parts.emptyPlace) _parts.emptyPlace->SetActive(false);
     if (_parts.plateButton) _parts.plateButton->SetInteractable(true);
+    if (_parts.unlockButton) _parts.unlockButton->SetActive(look == Look::Locked);
+    if (_parts.unlockingButton) _parts.unlockingButton->SetActive(look == Look::Unlocking);
+    if (_parts.openButton) _parts.openButton->SetActive(look == Look::Unlocked);
+    if (_parts.tutorialPanel) _parts.tutorialPanel->SetActive(tutorialPanel);
+    SetBackground(look == Look::Locked      ? _parts.normalBackground
+                  : look == Look::Unlocking ? _parts.unlockingBackground
+                                            : _parts.unlockedBackground);
+    _locked = look != Look::Unlocked;
+    _unlocking = look == Look::Unlocking;
 }
 
 void ChestPanel::SetBackground(const std::string& path) {
@@ -121,14 +130,7 @@ void ChestPanel::SetBackground(const std::string& path) {
 }
 
 void ChestPanel::SetupAsLocked(ChestType chestType) {
-    ShowChestImage();
-    if (_parts.unlockButton) _parts.unlockButton->SetActive(true);
-    if (_parts.unlockingButton) _parts.unlockingButton->SetActive(false);
-    if (_parts.openButton) _parts.openButton->SetActive(false);
-    if (_parts.tutorialPanel) _parts.tutorialPanel->SetActive(false);
-    SetBackground(_parts.normalBackground);
-    _locked = true;
-    _unlocking = false;
+    ShowLook(Look::Locked, false);
     // A chest with no unlock time of its own (the tutorial's) shows no duration.
     if (_parts.unlockDurationLabel) {
         const std::optional<int> hours = C::HoursToOpenChest(chestType);
@@ -138,26 +140,12 @@ void ChestPanel::SetupAsLocked(ChestType chestType) {
 }
 
 void ChestPanel::SetupAsUnlocking(int64_t /*unlockTime*/) {
-    ShowChestImage();
-    if (_parts.unlockButton) _parts.unlockButton->SetActive(false);
-    if (_parts.unlockingButton) _parts.unlockingButton->SetActive(true);
-    if (_parts.openButton) _parts.openButton->SetActive(false);
-    if (_parts.tutorialPanel) _parts.tutorialPanel->SetActive(false);
-    SetBackground(_parts.unlockingBackground);
-    _locked = true;
-    _unlocking = true;
+    ShowLook(Look::Unlocking, false);
     UpdateUnlockingText();
 }
 
 void ChestPanel::SetupAsUnlocked(ChestType chestType) {
-    ShowChestImage();
-    if (_parts.unlockButton) _parts.unlockButton->SetActive(false);
-    if (_parts.unlockingButton) _parts.unlockingButton->SetActive(false);
-    if (_parts.openButton) _parts.openButton->SetActive(true);
-    if (_parts.tutorialPanel) _parts.tutorialPanel->SetActive(chestType == ChestType::Tutorial);
-    SetBackground(_parts.unlockedBackground);
-    _locked = false;
-    _unlocking = false;
+    ShowLook(Look::Unlocked, chestType == ChestType::Tutorial);
 }
 
 bool ChestPanel::UpdateUnlockingText() {

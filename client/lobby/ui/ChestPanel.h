@@ -77,7 +77,9 @@ protected:
     void Update() override;
 
 private:
-    void ShowChestImage();
+    enum class Look { Locked, Unlocking, Unlocked };
+    // The chest image, its buttons and background for the look, and the slot's state.
+    void ShowLook(Look look, bool tutorialPanel);
     void SetBackground(const std::string& path);
     void DropIn();
     engine::Routine OpenRoutine(bool force);

@@ -18,17 +18,6 @@ namespace {
 
 class ChestsPanelTest : public LobbyFixture {
 protected:
-    static Chest MakeChest(std::string id, ChestType type, bool locked, bool unlocking = false,
-                           int64_t secondsLeft = 0) {
-        Chest chest;
-        chest.Id = std::move(id);
-        chest.ChestType = type;
-        chest.FameLevel = FameLevel::FameLevel2;
-        chest.Locked = locked;
-        chest.Unlocking = unlocking;
-        chest.UnlockTime = DataBase::ServerNow() + secondsLeft;
-        return chest;
-    }
     static ChestPanel& Slot(int i) {
         return *Find("Chest Slot " + std::to_string(i)).GetComponentInChildren<ChestPanel>();
     }

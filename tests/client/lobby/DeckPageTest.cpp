@@ -75,6 +75,9 @@ protected:
             ->GetComponent<engine::Text>()
             ->GetText();
     }
+    void ClickPart(const std::string& id, std::string_view part) {
+        Click(*Card(id).GetNode().FindInChildren(part));
+    }
     static TokenHandView& Hand(int slot) {
         return *Find("Hand Slot " + std::to_string(slot)).GetComponent<TokenHandView>();
     }
@@ -143,11 +146,7 @@ TEST_F(DeckPageTest, EachCardShowsItsProgressAndCostFromTheDesignConstants) {
             "V") != std::string::npos,
         true);
     // The gather price on the dialog's upgrade button.
-    Click(Card("NRT_Viking")
-              .GetNode()
-              .FindInChildren("Upgrade")
-              ->GetComponent<engine::RectTransform>()
-              ->GetNode());
+    ClickPart("NRT_Viking", "Upgrade");
     ASSERT_NE(OpenDialog(), nullptr);
     ASSERT_EQ(OpenDialog()->Buttons().size(), 1u);
     auto* upgrade = OpenDialog()->Buttons()[0]->GetComponent<ButtonWithValue>();
@@ -164,11 +163,7 @@ TEST_F(DeckPageTest, EachCardShowsItsProgressAndCostFromTheDesignConstants) {
 TEST_F(DeckPageTest, UsingATokenFillsTheFirstEmptySlotAndTheHandWaitsForTheServer) {
     ShowDeck();
     EXPECT_EQ(Hand(3).TokenId(), "");
-    Click(Card("BNY_Lich")
-              .GetNode()
-              .FindInChildren("Use")
-              ->GetComponent<engine::RectTransform>()
-              ->GetNode());
+    ClickPart("BNY_Lich", "Use");
     EXPECT_EQ(udb().DeckTokenIds()[0][3], "BNY_Lich");
     ASSERT_TRUE(RunUntil([&] { return Sent<RequestChangeDeck>().size() == 1; }));
     const RequestChangeDeck sent = Sent<RequestChangeDeck>()[0];
@@ -193,11 +188,7 @@ TEST_F(DeckPageTest, AFullDeckShakesTheHandAndTheTappedSlotIsReplaced) {
                           {"FRS_Bear", 5, 1},
                           {"BNY_Lich", 0, 1}});
     ShowDeck();
-    Click(Card("BNY_Lich")
-              .GetNode()
-              .FindInChildren("Use")
-              ->GetComponent<engine::RectTransform>()
-              ->GetNode());
+    ClickPart("BNY_Lich", "Use");
     for (int i = 0; i < 6; ++i)
         EXPECT_TRUE(Hand(i).Shaking()) << i;
     Loop().RunFrames(5);
@@ -228,11 +219,7 @@ TEST_F(DeckPageTest, GatheringPaysTheServerAndEstimatesLocallyAndTooFewCoinsBuyN
     udb().SetCoins(30);
     ShowDeck();
     const auto gather = [&] {
-        Click(Card("NRT_Viking")
-                  .GetNode()
-                  .FindInChildren("Upgrade")
-                  ->GetComponent<engine::RectTransform>()
-                  ->GetNode());
+        ClickPart("NRT_Viking", "Upgrade");
         ASSERT_NE(OpenDialog(), nullptr);
         RunUntilDrawn();
         Click(OpenDialog()->Buttons()[0]->GetNode());

@@ -70,6 +70,18 @@ protected:
     }
 
     static Udb& udb() { return *DataBase::Udb(); }
+    // A chest of the fame level II, unlocking until that many seconds from the server's now.
+    static Chest MakeChest(std::string id, ChestType type, bool locked, bool unlocking = false,
+                           int64_t secondsLeft = 0) {
+        Chest chest;
+        chest.Id = std::move(id);
+        chest.ChestType = type;
+        chest.FameLevel = FameLevel::FameLevel2;
+        chest.Locked = locked;
+        chest.Unlocking = unlocking;
+        chest.UnlockTime = DataBase::ServerNow() + secondsLeft;
+        return chest;
+    }
 
     void LoadLobby() {
         engine::SceneManager::Load(LobbyScene::SceneName, engine::LoadSceneMode::Additive);

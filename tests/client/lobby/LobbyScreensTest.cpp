@@ -60,17 +60,6 @@ protected:
         }
         return *Find("Token List").GetComponentInChildren<DeckTokenView>();
     }
-    static Chest MakeChest(std::string id, ChestType type, bool locked, bool unlocking,
-                           int64_t secondsLeft) {
-        Chest chest;
-        chest.Id = std::move(id);
-        chest.ChestType = type;
-        chest.FameLevel = FameLevel::FameLevel3;
-        chest.Locked = locked;
-        chest.Unlocking = unlocking;
-        chest.UnlockTime = DataBase::ServerNow() + secondsLeft;
-        return chest;
-    }
 };
 
 TEST_F(LobbyScreensTest, TheDeckPage) {
@@ -86,11 +75,7 @@ TEST_F(LobbyScreensTest, TheDeckPage) {
                                     *Locale::Find("Boneyard"), *Locale::Find("DeckScreen")});
     }
     SetLanguage(Locale::Locales::English);
-    Click(Card("NRT_Shieldmaiden")
-              .GetNode()
-              .FindInChildren("Info")
-              ->GetComponent<engine::RectTransform>()
-              ->GetNode());
+    Click(*Card("NRT_Shieldmaiden").GetNode().FindInChildren("Info"));
     RunUntilDrawn();
     Screenshot("deck-card-info", {Locale::Upgrade()});
 }
@@ -109,11 +94,7 @@ TEST_F(LobbyScreensTest, TheHandShakesForAReplacement) {
     LoadLobby();
     ShowPage("ICON_Deck Button");
     Click(Card("FRS_Spider").GetNode());
-    Click(Card("FRS_Spider")
-              .GetNode()
-              .FindInChildren("Use")
-              ->GetComponent<engine::RectTransform>()
-              ->GetNode());
+    Click(*Card("FRS_Spider").GetNode().FindInChildren("Use"));
     Loop().RunFrames(7);
     Screenshot("deck-hand-shaking", {*Locale::Find("DeckScreen")});
 }
@@ -126,7 +107,7 @@ TEST_F(LobbyScreensTest, TheChestSlotsAndTheQuests) {
                            MakeChest("", ChestType::Wooden, false, false, 0)});
     LoadLobby();
     RunUntilDrawn();
-    Screenshot("lobby-chests", {"12h", "Open", "III"});
+    Screenshot("lobby-chests", {"12h", "Open", "II"});
     Screenshot("lobby-quests", {"Win streak: <b>2/5</b>", "10"});
 }
 
