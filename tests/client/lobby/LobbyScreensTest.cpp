@@ -12,6 +12,8 @@
 #include "client/lobby/OpenChestScene.h"
 #include "client/lobby/ui/DeckTokenView.h"
 #include "client/lobby/ui/ShardView.h"
+#include "client/services/Services.h"
+#include "client/services/ads/IAd.h"
 #include "client/ui/Locale.h"
 #include "tests/client/lobby/LobbyFixture.h"
 
@@ -100,6 +102,7 @@ TEST_F(LobbyScreensTest, TheHandShakesForAReplacement) {
 }
 
 TEST_F(LobbyScreensTest, TheChestSlotsAndTheQuests) {
+    Services::Ad()->Initialize(false, true, false);
     udb().SetChests(
         std::vector<Chest>{MakeChest("locked", ChestType::Silver, true, false, 0),
                            MakeChest("unlocking", ChestType::Gold, true, true, 5 * 3600 + 1234),
@@ -108,7 +111,12 @@ TEST_F(LobbyScreensTest, TheChestSlotsAndTheQuests) {
     LoadLobby();
     RunUntilDrawn();
     Screenshot("lobby-chests", {"12h", "Open", "II"});
-    Screenshot("lobby-quests", {"Win streak: <b>2/5</b>", "10"});
+    // The strike complete and the video ready.
+    udb().SetStrikeQuest({5, 5, Rarity::Legendary, Clock::now() - 1h});
+    udb().SetAdQuest({AdReason::QuestEssence, 10, Clock::now() - 1min});
+    RunUntilDrawn();
+    Screenshot("lobby-quests", {"Win streak: <b>5/5</b>", *Locale::Find("GetReward"),
+                                *Locale::Find("Claim"), "10"});
 }
 
 TEST_F(LobbyScreensTest, TheMarketAndTheShops) {
