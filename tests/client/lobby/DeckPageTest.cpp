@@ -11,6 +11,7 @@
 #include "client/lobby/ui/DeckTokenView.h"
 #include "client/lobby/ui/TokenHandView.h"
 #include "engine/platform/LogCapture.h"
+#include "protocol/packets/lobby/NotificationLootChanged.h"
 #include "protocol/packets/lobby/RequestChangeDeck.h"
 #include "protocol/packets/lobby/RequestUpgradeToken.h"
 #include "tests/client/lobby/LobbyFixture.h"
@@ -247,6 +248,31 @@ TEST_F(DeckPageTest, GatheringPaysTheServerAndEstimatesLocallyAndTooFewCoinsBuyN
     EXPECT_EQ(viking->Level, 1);
     EXPECT_EQ(viking->Shards, 0);
     ASSERT_TRUE(RunUntil([&] { return OpenDialog() == nullptr; }));
+}
+
+// The server refuses the gathering: its notifications of the collection and the values as they
+// were replace the local estimate, and the card offers the gathering again.
+TEST_F(DeckPageTest, ARefusedGatheringComesBackToWhatTheServerKeeps) {
+    udb().SetCoins(100);
+    const std::vector<UserToken> kept = udb().OwnedTokens();
+    ShowDeck();
+    ClickPart("NRT_Viking", "Upgrade");
+    ASSERT_NE(OpenDialog(), nullptr);
+    RunUntilDrawn();
+    Click(OpenDialog()->Buttons()[0]->GetNode());
+    ASSERT_TRUE(RunUntil([&] { return Sent<RequestUpgradeToken>().size() == 1; }));
+    EXPECT_EQ(udb().Coins(), 60);
+    EXPECT_TRUE(Shown(Card("NRT_Viking"), "Shards Bar"));
+
+    NotificationLootChanged loot;
+    loot.OwnedTokens = kept;
+    server.Push(std::string(NotificationLootChanged::PacketName),
+                Json<NotificationLootChanged>::Write(loot));
+    server.Push("NotificationUserValuesChanged",
+                R"({"Status":0,"Coins":100,"Essence":40,"Fame":350})");
+    ASSERT_TRUE(RunUntil([&] { return udb().Coins() == 100; }));
+    ASSERT_TRUE(RunUntil([&] { return Shown(Card("NRT_Viking"), "Upgrade Bar"); }));
+    EXPECT_TRUE(Shown(Card("NRT_Viking"), "Upgrade"));
 }
 
 TEST_F(DeckPageTest, ADeckNamingTokensTheDesignDatabaseLacksShowsThemEmpty) {
