@@ -5,11 +5,12 @@
 #include <chrono>
 #include <cstdio>
 
+#include "SmokeRun.h"
 #include "tests/support/fault/FaultExchangeRun.h"
 
 int main() {
     using namespace std::chrono_literals;
-    constexpr int Exchanges = 10000;
+    const int Exchanges = SmokeRun() ? 20 : 10000;
     FaultExchangeRun run(
         {.exchanges = Exchanges, .proxy = FaultExchangeRun::Mix(2000), .deadline = 1200s});
     const FaultExchangeRun::Result result = run.Run();

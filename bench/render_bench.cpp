@@ -1,10 +1,10 @@
 // What one frame of a busy battle screen costs, headless at 720 × 1280: 300 sprites from four
 // atlas pages on two sorting layers, and an overlay canvas of 40 icons from one page and 60
 // labels. frame_cpu_ms is the frame's own work: the frame loop's steps (canvas placement and
-// layout included) and then building the draw lists, sorting and batching them and handing
-// them to SDL_RenderGeometry; SDL's software renderer fills pixels inside those calls, so that
-// part runs with every pixel clipped away (see DrawWithoutFill). frame_with_fill_ms is the same
-// frame drawn for real.
+// layout included) and then the renderer's frame, building the draw lists, sorting and batching
+// them and handing them to SDL_RenderGeometry; SDL's software renderer fills pixels inside those
+// calls, so that part runs on the renderer's null output, which has next to no pixels to fill.
+// frame_with_fill_ms is the same frame drawn for real.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -17,10 +17,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/VirtualClock.h"
-#include "engine/render/Affine2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
@@ -71,7 +68,8 @@ class BattleScreen {
 public:
     static constexpr int Tiles = 180, Tokens = 120, Icons = 40, Labels = 60;
 
-    BattleScreen() {
+    explicit BattleScreen(engine::Renderer::Output output = engine::Renderer::Output::Headless)
+        : _renderer(output) {
         engine::SortingLayers::Set({"Tile", "Token"});
         _tileSprites = PackPictures(_tiles, 40, 48);
         _tokenSprites = PackPictures(_tokens, 24, 56);
@@ -147,56 +145,11 @@ private:
     }
 
     engine::Runtime _runtime{std::make_unique<engine::VirtualClock>()};
-    engine::Renderer _renderer{engine::Renderer::Output::Headless};
+    engine::Renderer _renderer;
     engine::TextureAtlas _tiles{"Tiles", {256, 256}};
     engine::TextureAtlas _tokens{"Tokens", {256, 256}};
     engine::TextureAtlas _icons{"Icons", {256, 256}};
     Sprites _tileSprites, _tokenSprites, _iconSprites;
-};
-
-// Draws what the renderer draws for this screen's one full-screen camera, by the same calls
-// (every active drawable into the camera's list and then into the overlay's, each list sorted,
-// batched and given to SDL_RenderGeometry), but into a software renderer of one pixel, scaled so
-// that the whole screen lands on it: SDL takes every call and vertex as usual, and has next to
-// no pixels to fill. The layout still follows the real renderer's size.
-class DrawWithoutFill {
-public:
-    DrawWithoutFill()
-        : _target(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888)) {
-        _device.reset(SDL_CreateSoftwareRenderer(_target), SDL_DestroyRenderer);
-    }
-    ~DrawWithoutFill() {
-        _device.reset();
-        SDL_FreeSurface(_target);
-    }
-
-    // Returns the number of draw calls.
-    int Draw() {
-        const engine::Vector2Int size = engine::Camera::ScreenSize();
-        const SDL_Rect screen{0, 0, size.x, size.y};
-        SDL_RenderSetScale(_device.get(), 1.0f / static_cast<float>(size.x),
-                           1.0f / static_cast<float>(size.y));
-        const auto& drawables = engine::Drawable::All();
-        int calls = 0;
-        for (const engine::Camera* camera : engine::Camera::All()) {
-            _list.Clear();
-            for (engine::Drawable* drawable : drawables) {
-                if (drawable->IsActiveAndEnabled()) drawable->Submit(_list, *camera);
-            }
-            calls += _list.Draw(_device, screen, true);
-        }
-        _list.Clear();
-        const engine::Affine2D screenToTarget{1, 0, 0, -1, 0, static_cast<float>(size.y)};
-        for (engine::Drawable* drawable : drawables) {
-            if (drawable->IsActiveAndEnabled()) drawable->SubmitOverlay(_list, screenToTarget);
-        }
-        return calls + _list.Draw(_device, screen, true);
-    }
-
-private:
-    SDL_Surface* _target;
-    std::shared_ptr<SDL_Renderer> _device;
-    engine::DrawList _list;
 };
 
 // The arg is 1 with batching, 0 without.
@@ -224,19 +177,19 @@ void RunFrameWithFill(benchmark::State& state) {
     }
 }
 
-// The frame's own work: the update steps, building the draw lists and handing them to SDL.
+// The frame's own work: the update steps, building the draw lists and handing them to SDL, on
+// the renderer's null output.
 void RunFrameWithoutFill(benchmark::State& state) {
-    BattleScreen screen;
-    const int expected = screen.Renderer().DrawCallsLastFrame();
-    DrawWithoutFill draw;
-    // The first draw sends every page to the one-pixel renderer.
-    draw.Draw();
-    int calls = 0;
+    const int expected = BattleScreen().Renderer().DrawCallsLastFrame();
+    BattleScreen screen(engine::Renderer::Output::Null);
     for (auto _ : state) {
         screen.Runtime().Loop().RunFrame();
-        calls = draw.Draw();
+        // The scene stands still: a frame would otherwise be skipped as unchanged.
+        screen.Renderer().Redraw();
+        screen.Renderer().RenderFrame();
     }
-    if (calls != expected) state.SkipWithError("not the renderer's draw calls");
+    if (screen.Renderer().DrawCallsLastFrame() != expected)
+        state.SkipWithError("not the draw calls of the filled frame");
 }
 
 BENCHMARK(CountDrawCalls)->Arg(1)->Arg(0)->Iterations(10)->Unit(benchmark::kMillisecond);
@@ -246,7 +199,7 @@ BENCHMARK(RunFrameWithoutFill)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    FigureReporter::Initialize(&argc, argv);
     FigureReporter reporter;
     reporter.Add("CountDrawCalls/1/iterations:10", {"drawcalls_batched", "count", "calls"});
     reporter.Add("CountDrawCalls/0/iterations:10", {"drawcalls_unbatched", "count", "calls"});

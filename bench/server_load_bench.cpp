@@ -41,6 +41,7 @@
 #include <thread>
 #include <vector>
 
+#include "SmokeRun.h"
 #include "protocol/data/StringExtenstions.h"
 #include "protocol/json/Json.h"
 #include "protocol/packets/game/NotificationJoinedGame.h"
@@ -59,17 +60,19 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t Polls = 600;
-constexpr std::size_t Battles = 100;
-constexpr auto HoldTime = 2s;
+// A smoke run parks a few polls briefly and plays one battle without thinking.
+const bool Smoke = SmokeRun();
+const std::size_t Polls = Smoke ? 10 : 600;
+const std::size_t Battles = Smoke ? 1 : 100;
+const std::chrono::milliseconds HoldTime = Smoke ? 200ms : 2000ms;
 constexpr auto HoldMargin = 100ms;
-constexpr auto BattlesDeadline = 60s;
+const std::chrono::seconds BattlesDeadline = Smoke ? 10s : 60s;
 constexpr std::size_t ConnectionsPerMillisecond = 10;
 // Players on threads of their own, each opening at most one connection a millisecond.
 constexpr std::size_t Shards = ConnectionsPerMillisecond;
 // A player thinks this long, and up to ThinkSpread milliseconds longer, before its turn.
-constexpr auto ThinkMin = 200ms;
-constexpr std::uint32_t ThinkSpread = 600;
+const std::chrono::milliseconds ThinkMin = Smoke ? 0ms : 200ms;
+const std::uint32_t ThinkSpread = Smoke ? 1 : 600;
 
 double Milliseconds(Clock::duration time) {
     return std::chrono::duration<double, std::milli>(time).count();

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -20,6 +22,7 @@
 #include "client/scenes/WaitingScene.h"
 #include "client/services/analytics/FacebookAnalytics.h"
 #include "client/ui/LocaleChoice.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/RealClock.h"
 #include "engine/core/SceneManager.h"
@@ -96,6 +99,7 @@ GameHost::GameHost(const Options& options)
     if (!options.language.empty())
         _settings.Set(LocaleChoice::SettingsKey, std::string(options.language));
     _renderer.DrawEachFrame(_runtime.Loop());
+    engine::AssetStore::Current().SetCacheFolder(options.dataDirectory / ArtCacheFolder);
     IAppFlow::Use(&_appFlow);
 
     std::string serverUrl = options.serverUrl;
@@ -122,6 +126,12 @@ GameHost::GameHost(const Options& options)
 
 GameHost::~GameHost() {
     IAppFlow::Use(nullptr);
+    // The scenes go while the renderer still stands, so that it keeps no pictures for them.
+    _runtime.SetQuitting();
+    _runtime.Scenes().UnloadAll();
+    _runtime.FlushDestroyed();
+    // The data directory may go with this run.
+    engine::AssetStore::Current().SetCacheFolder({});
 }
 
 void GameHost::RegisterScenes() {
@@ -149,15 +159,39 @@ void GameHost::Run(std::optional<int> frames) {
 
 bool GameHost::RunFrame() {
     SDL_Event event;
+    bool events = false;
     while (SDL_PollEvent(&event)) {
+        events = true;
         if (event.type == SDL_QUIT) _quit = true;
         if (event.type == SDL_WINDOWEVENT) ReportPause(event.window);
         _input.HandleEvent(event);
     }
     if (_quit) return false;
+    const int drawn = _renderer.FramesDrawn();
     _runtime.Loop().RunFrame();
-    if (_runtime.Loop().Clock().IsReal()) Pace();
+    // The virtual clock never waits.
+    if (!_runtime.Loop().Clock().IsReal()) return true;
+    if (events || _renderer.FramesDrawn() != drawn)
+        Pace();
+    else
+        WaitWhileStill();
     return true;
+}
+
+void GameHost::WaitWhileStill() {
+    using Clock = std::chrono::steady_clock;
+    double seconds = StillFrameSeconds;
+    if (const auto due = _runtime.Routines().NextTimedWake()) seconds = std::min(seconds, *due);
+    if (_renderer.Window()) {
+        // The event stays queued for the next frame.
+        const auto milliseconds = static_cast<int>(std::ceil(seconds * 1000));
+        if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
+    } else {
+        // Without a window SDL would wait by polling every millisecond; nothing but the game's
+        // own threads makes events then, and the next frame sees them.
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    }
+    _nextFrame = Clock::now();
 }
 
 void GameHost::Pace() {

@@ -51,7 +51,12 @@ public:
     };
 
     static constexpr int FramesPerSecond = 60;
+    // While the screen stands still, the real clock runs a frame this often at least: that
+    // frame polls the HTTP transfers and the routines waiting on conditions look again.
+    static constexpr double StillFrameSeconds = 0.1;
     static constexpr const char* LocalServerFolder = "server";
+    // Where drawn art is kept between starts, under the data directory.
+    static constexpr const char* ArtCacheFolder = "cache/art";
 
     explicit GameHost(const Options& options);
     ~GameHost();
@@ -82,6 +87,9 @@ private:
     static void RegisterScenes();
     // Sleeps what is left of the frame's share of real time.
     void Pace();
+    // After a frame that drew nothing new and had no input: waits for an event, or until a
+    // routine's time is due, or StillFrameSeconds.
+    void WaitWhileStill();
 
     // Made first and gone last: everything below may reach the game's state until it goes.
     ClientContext _context;

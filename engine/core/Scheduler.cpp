@@ -161,6 +161,25 @@ bool Scheduler::IsReady(const RoutineState& state, int64_t frame) const {
     }
 }
 
+std::optional<double> Scheduler::NextTimedWake() const {
+    using K = RoutineState::WaitKind;
+    std::optional<double> first;
+    for (const auto& state : _frameWaits) {
+        if (state->dead || state->done || state->stopRequested) continue;
+        double due = 0;
+        if (state->wait == K::RealTime) {
+            due = state->waitUntil - _time._realtime;
+        } else if (state->wait == K::ScaledTime && _time._timeScale > 0) {
+            due = (state->waitUntil - _time._time) / _time._timeScale;
+        } else {
+            continue;
+        }
+        due = std::max(due, 0.0);
+        first = first ? std::min(*first, due) : due;
+    }
+    return first;
+}
+
 void Scheduler::RunFramePhase() {
     std::vector<std::shared_ptr<RoutineState>> waiting;
     waiting.swap(_frameWaits);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/RoutineState.h"
@@ -37,6 +38,10 @@ public:
 
     // True while the routine, or a routine nested in it, is executing.
     bool IsExecuting(const RoutineState& root) const;
+
+    // Real seconds from this frame's start until the first routine waiting for time is due;
+    // none when no routine waits for time.
+    std::optional<double> NextTimedWake() const;
 
     size_t WaitingCount() const { return _frameWaits.size() + _endOfFrameWaits.size(); }
 

@@ -10,7 +10,10 @@
 #include "client/scenes/Dummy.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "tests/client/ui/DialogFixture.h"
 
 namespace {
@@ -60,6 +63,24 @@ TEST_F(LoadingSceneTest, UsersShareOneScreenThatFadesOutAfterTheLastHasLetItGo) 
     const auto third = Show(true);
     ASSERT_TRUE(Loop().RunUntil([&] { return *third; }, 10));
     EXPECT_LT(Alpha(), 0.5f) << "skipFade waits for the fade";
+}
+
+TEST_F(LoadingSceneTest, ItsArtIsLetGoWhileNoScreenShows) {
+    const auto shown = Show(true);
+    ASSERT_TRUE(Loop().RunUntil([&] { return *shown; }, 10));
+    const engine::Node& art = *LoadingScene::Instance()->GetNode().FindInChildren("Art");
+    const auto& sprite = art.GetComponent<engine::Image>()->Sprite();
+    // The picture is drawn on the asset workers.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!sprite && std::chrono::steady_clock::now() < deadline)
+        Loop().RunFrame();
+    ASSERT_TRUE(sprite);
+    const std::weak_ptr<const engine::Texture> page = sprite->texture;
+
+    LoadingScene::Hide();
+    ASSERT_TRUE(Loop().RunUntil([] { return !LoadingScene::Instance(); }, 120));
+    Loop().RunFrame();
+    EXPECT_TRUE(page.expired()) << "the loading screen's art outlived it";
 }
 
 TEST_F(LoadingSceneTest, TheBarFollowsTheProgressSmoothlyAndHidesWithoutOne) {

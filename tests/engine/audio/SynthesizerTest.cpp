@@ -144,7 +144,10 @@ TEST(SynthesizerTest, AShortSoundRingsOutBeforeItEnds) {
         {"nothing", Recipe(0.5, Tone(), {}), 0, 0.03},
     };
     for (const Case& c : cases) {
-        const auto samples = Render(c.recipe);
+        const auto clip = Synthesizer::Render(c.recipe, "test");
+        // The room made for the tail is given back once the sound has rung out.
+        EXPECT_EQ(clip->Samples().capacity(), clip->Samples().size()) << c.what;
+        const std::vector<float>& samples = clip->Samples();
         const double seconds = static_cast<double>(samples.size()) / Rate;
         EXPECT_GE(seconds, c.least) << c.what;
         EXPECT_LE(seconds, c.most) << c.what;

@@ -240,6 +240,31 @@ TEST_F(RoutineTest, SecondsFollowScaledTimeAndRealSecondsIgnoreTheScale) {
     EXPECT_NEAR(static_cast<double>(scaledFrame - start), 60, 1);
 }
 
+// What a still screen may sleep for: until the first routine waiting for time is due, in real
+// seconds; routines waiting for a frame or a condition set no time.
+TEST_F(RoutineTest, NextTimedWakeIsTheFirstRoutineDueInRealSeconds) {
+    Host& host = TestScene().AddRoot("host").AddComponent<Host>();
+    Journal steps;
+    int64_t never = 0;
+    host.StartRoutine(Steps(steps, "steps", 100));
+    host.StartRoutine(WaitThenNoteFrame(engine::WaitUntil([] { return false; }), never));
+    EXPECT_EQ(runtime.Routines().NextTimedWake(), std::nullopt);
+
+    int64_t frame = 0;
+    host.StartRoutine(WaitThenNoteFrame(engine::RealSeconds(0.5f), frame));
+    EXPECT_NEAR(*runtime.Routines().NextTimedWake(), 0.5, 1e-6);
+    // A scaled second at four times the speed is a quarter of a real second: it comes first.
+    engine::Time::SetTimeScale(4);
+    host.StartRoutine(WaitThenNoteFrame(engine::Seconds(1), frame));
+    EXPECT_NEAR(*runtime.Routines().NextTimedWake(), 0.25, 1e-6);
+    Loop().RunFrames(6);
+    EXPECT_NEAR(*runtime.Routines().NextTimedWake(), 0.25 - 6.0 / 60, 1e-3);
+    // Frozen time never comes due; real time still does.
+    engine::Time::SetTimeScale(0);
+    EXPECT_NEAR(*runtime.Routines().NextTimedWake(), 0.5 - 6.0 / 60, 1e-3);
+    engine::Time::SetTimeScale(1);
+}
+
 TEST_F(RoutineTest, WaitConditionsArePolledAtOnceThenEveryFrame) {
     CountingWait wait;
     bool flag = false;
