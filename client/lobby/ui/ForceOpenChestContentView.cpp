@@ -35,6 +35,8 @@ void ForceOpenChestContentView::Initialize(ChestType chestType, MessageView* mes
     _messageView = messageView;
     if (_parts.unlockPanel) _parts.unlockPanel->SetActive(chest.has_value());
     if (_parts.unlockImmediatelyPanel) _parts.unlockImmediatelyPanel->SetActive(!chest);
+    // A chest product is paid from its dialog's own button.
+    if (_parts.button) _parts.button->GetNode().SetActive(chest.has_value());
     if (_parts.shardsInChest) {
         const auto& sizes = DataBase::Ldb().Consts.ChestSize;
         const auto type = static_cast<size_t>(chestType);

@@ -213,6 +213,7 @@ TEST_F(MarketTest, AChestProductAsksFirstWithTheChestsContents) {
     engine::Node& content = confirm->GetNode();
     EXPECT_TRUE(content.FindInChildren("Unlock Immediately")->ActiveSelf());
     EXPECT_FALSE(content.FindInChildren("Unlock")->ActiveSelf());
+    EXPECT_FALSE(content.FindInChildren("Open Now")->ActiveSelf());
     EXPECT_TRUE(content.FindInChildren("Rare")->ActiveSelf());
     EXPECT_FALSE(content.FindInChildren("Epic")->ActiveSelf());
     EXPECT_EQ(TextIn(content, "Shards"), "Shards in chest: 4");
