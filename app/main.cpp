@@ -37,16 +37,18 @@ int main(int argc, char** argv) {
     app.add_flag("--virtual-clock", options.virtualClock,
                  "Advance a fixed step per frame, without sleeping");
     app.add_option("--data", options.dataDirectory,
-                   "The settings and credentials directory (default: the user's config "
-                   "directory)")
-        ->type_name("DIR")
-        ->check(CLI::ExistingDirectory);
+                   "The settings and credentials directory, created when missing (default: "
+                   "the user's config directory)")
+        ->type_name("DIR");
     int galleryPage = 1;
     app.add_flag("--gallery", options.gallery, "Show every picture and frame strip of the game");
     auto* pageOption = app.add_option("--gallery-page", galleryPage, "With --gallery: page N")
                            ->type_name("N")
                            ->check(CLI::PositiveNumber)
                            ->needs("--gallery");
+    app.add_flag("--sounds", options.sounds,
+                 "Play every sound of the game one after the other, each named on screen")
+        ->excludes("--gallery");
     app.add_option("--server", options.serverUrl,
                    "Play on the game server at URL for this run, not on the local one")
         ->type_name("URL");

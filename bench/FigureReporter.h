@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
+
+#include "SmokeRun.h"
 
 // Google Benchmark's console table, followed by one line "figure NAME VALUE UNIT"
 // for every benchmark that names a figure. A figure's value is the benchmark's
@@ -21,15 +24,34 @@ public:
         std::string counter;
     };
 
+    // Google Benchmark's Initialize; in a smoke run each benchmark stops after its first round.
+    static void Initialize(int* argc, char** argv) {
+        static std::vector<char*> arguments;
+        static char firstRoundOnly[] = "--benchmark_min_time=0.000001";
+        arguments.assign(argv, argv + *argc);
+        if (SmokeRun()) arguments.push_back(firstRoundOnly);
+        int count = static_cast<int>(arguments.size());
+        arguments.push_back(nullptr);
+        benchmark::Initialize(&count, arguments.data());
+    }
+
     void Add(const std::string& benchmark, Figure figure) {
         _figures[benchmark] = std::move(figure);
+    }
+
+    // A figure that is the real time of one benchmark over another's.
+    void AddRatio(std::string name, std::string over, std::string under) {
+        _ratios.push_back({std::move(name), std::move(over), std::move(under)});
     }
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration) continue;
+            _seconds[run.benchmark_name()] =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             const auto it = _figures.find(run.benchmark_name());
-            if (it == _figures.end() || run.run_type != Run::RT_Iteration) continue;
+            if (it == _figures.end()) continue;
             _lines += "figure " + it->second.name + " " + Value(run, it->second) + " " +
                       it->second.unit + "\n";
         }
@@ -37,6 +59,13 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
+        for (const Ratio& ratio : _ratios) {
+            const auto over = _seconds.find(ratio.over), under = _seconds.find(ratio.under);
+            if (over == _seconds.end() || under == _seconds.end() || under->second <= 0) continue;
+            char text[64];
+            std::snprintf(text, sizeof text, "%.4g", over->second / under->second);
+            _lines += "figure " + ratio.name + " " + text + " x\n";
+        }
         std::fputs(_lines.c_str(), stdout);
         std::fflush(stdout);
     }
@@ -57,6 +86,13 @@ private:
         return text;
     }
 
+    struct Ratio {
+        std::string name, over, under;
+    };
+
     std::map<std::string, Figure> _figures;
+    std::vector<Ratio> _ratios;
+    // Real seconds per iteration of every benchmark run.
+    std::map<std::string, double> _seconds;
     std::string _lines;
 };

@@ -1,17 +1,18 @@
-// Two thousand request/notification exchanges between the real client and the real server
+// Ten thousand request/notification exchanges between the real client and the real server
 // through a proxy that loses, refuses, delays and repeats answers at random: each must be
 // processed once and delivered once, in order. A whole run with a plain main; the Google
 // Benchmark options that scripts/bench.sh passes to every benchmark are ignored.
 #include <chrono>
 #include <cstdio>
 
+#include "SmokeRun.h"
 #include "tests/support/fault/FaultExchangeRun.h"
 
 int main() {
     using namespace std::chrono_literals;
-    constexpr int Exchanges = 2000;
+    const int Exchanges = SmokeRun() ? 20 : 10000;
     FaultExchangeRun run(
-        {.exchanges = Exchanges, .proxy = FaultExchangeRun::Mix(2000), .deadline = 300s});
+        {.exchanges = Exchanges, .proxy = FaultExchangeRun::Mix(2000), .deadline = 1200s});
     const FaultExchangeRun::Result result = run.Run();
 
     const FaultyProxy::Counts& injected = result.injected;

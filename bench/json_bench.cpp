@@ -1,5 +1,6 @@
 // How long reading the two big texts of the wire takes: a battle state with its history, as
-// a state-change notification brings it, and the game-design database.
+// a state-change notification brings it (5 KB), and the game-design database (200 KB); and the
+// same state read into the same records with nlohmann/json, for comparison.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "FigureReporter.h"
+#include "NlohmannReader.h"
 #include "protocol/data/Ldb.h"
 #include "protocol/json/Json.h"
 #include "protocol/packets/game/NotificationStateChanged.h"
@@ -44,7 +46,7 @@ NotificationStateChanged MakeStateChanged() {
                                  {PlayerB, "Player#4e5f", 6, "Avatar_Forest_01"}};
     state.PlayerState.FirstPlayerId = PlayerA;
     state.PlayerState.CurrentPlayerId = PlayerB;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 3; ++i) {
         TokenState token;
         token.LDBTokenId = "Token_" + std::to_string(i % 7);
         token.Arrows = 0b1011 << (i % 4);
@@ -57,7 +59,7 @@ NotificationStateChanged MakeStateChanged() {
         token.Ability = static_cast<Ability>(i % 6);
         state.TokensState.Tokens.push_back(token);
     }
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 2; ++i)
         state.PlayerState.AvailableTurns.push_back({9 + i % 3, 1 + i * 2, i % 3 == 2});
 
     const auto add = [&](const char* kind, HistoryItemData data) {
@@ -73,14 +75,12 @@ NotificationStateChanged MakeStateChanged() {
         add("AbilityTriggered", {.AbilityType = Ability::Berserker, .TokenId = 4 + turn});
         add("TokenAttacked", {.TokenId = 4 + turn, .TargetTileId = 4 + turn});
         add("TokenHealthChanged", {.TokenId = 2 + turn, .Health = 1, .FromDirection = 8});
-        add("ArrowsRemoved", {.TokenId = 4 + turn, .ArrowMask = 2});
         add("TileCaptured", {.PlayerId = player, .TileId = 4 + turn});
         add("ScoreChanged", {.TileId = 4 + turn,
                              .Delta = 2,
                              .CaptureEnemyTile = true,
                              .Score = 7 + turn,
                              .PlayersScore = {{PlayerA, 7 + turn, false}, {PlayerB, 5, false}}});
-        add("ManaAdded", {.Mana = 1, .PlayerId = player, .TileId = 4 + turn});
     }
     add("TokenKilled", {.TokenId = 3, .TileId = 6});
     return packet;
@@ -136,11 +136,21 @@ Ldb MakeLdb() {
     return ldb;
 }
 
-void ReadStateChanged(benchmark::State& state) {
-    const std::string text = Json<NotificationStateChanged>::Write(MakeStateChanged());
+// The state's text, checked to be about 5 KB.
+const std::string& StateText() {
+    static const std::string text = Json<NotificationStateChanged>::Write(MakeStateChanged());
+    return text;
+}
+
+// Reads the state with `read` and parses its history, as the game does.
+template <typename Read>
+void ReadState(benchmark::State& state, Read read) {
+    const std::string& text = StateText();
+    if (text.size() < 4800 || text.size() > 5400)
+        state.SkipWithError(("the state is not 5 KB but " + std::to_string(text.size())).c_str());
     for (auto _ : state) {
         NotificationStateChanged packet;
-        if (!Json<NotificationStateChanged>::Read(text, packet).Ok()) {
+        if (!read(text, packet)) {
             state.SkipWithError("the state does not read back");
             break;
         }
@@ -152,6 +162,25 @@ void ReadStateChanged(benchmark::State& state) {
     }
     state.SetLabel(std::to_string(text.size()) + " bytes");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+void ReadStateChanged(benchmark::State& state) {
+    ReadState(state, [](const std::string& text, NotificationStateChanged& packet) {
+        return Json<NotificationStateChanged>::Read(text, packet).Ok();
+    });
+}
+
+void ReadStateChangedWithNlohmann(benchmark::State& state) {
+    NotificationStateChanged ours;
+    NotificationStateChanged theirs;
+    if (!Json<NotificationStateChanged>::Read(StateText(), ours).Ok() ||
+        !NlohmannReader::Read(StateText(), theirs) ||
+        Json<NotificationStateChanged>::Write(ours) !=
+            Json<NotificationStateChanged>::Write(theirs))
+        state.SkipWithError("nlohmann/json does not read the same records");
+    ReadState(state, [](const std::string& text, NotificationStateChanged& packet) {
+        return NlohmannReader::Read(text, packet);
+    });
 }
 
 void ReadLdb(benchmark::State& state) {
@@ -169,15 +198,18 @@ void ReadLdb(benchmark::State& state) {
 }
 
 BENCHMARK(ReadStateChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReadStateChangedWithNlohmann)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadLdb)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    FigureReporter::Initialize(&argc, argv);
     FigureReporter reporter;
     reporter.Add("ReadStateChanged", {"state_5kb_read_us", "us", ""});
     reporter.Add("ReadLdb", {"ldb_200kb_read_ms", "ms", ""});
+    reporter.AddRatio("state_read_vs_nlohmann_ratio", "ReadStateChangedWithNlohmann",
+                      "ReadStateChanged");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 }

@@ -1,10 +1,10 @@
 // What one frame of a busy battle screen costs, headless at 720 × 1280: 300 sprites from four
 // atlas pages on two sorting layers, and an overlay canvas of 40 icons from one page and 60
 // labels. frame_cpu_ms is the frame's own work: the frame loop's steps (canvas placement and
-// layout included) and then building the draw lists, sorting and batching them and handing
-// them to SDL_RenderGeometry; SDL's software renderer fills pixels inside those calls, so that
-// part runs with every pixel clipped away (see DrawWithoutFill). frame_with_fill_ms is the same
-// frame drawn for real.
+// layout included) and then the renderer's frame, building the draw lists, sorting and batching
+// them and handing them to SDL_RenderGeometry; SDL's software renderer fills pixels inside those
+// calls, so that part runs on the renderer's null output, which has next to no pixels to fill.
+// frame_with_fill_ms is the same frame drawn for real.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -18,10 +18,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/VirtualClock.h"
-#include "engine/render/Affine2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
@@ -72,7 +69,8 @@ class BattleScreen {
 public:
     static constexpr int Tiles = 180, Tokens = 120, Icons = 40, Labels = 60;
 
-    BattleScreen() {
+    explicit BattleScreen(engine::Renderer::Output output = engine::Renderer::Output::Headless)
+        : _renderer(output) {
         engine::SortingLayers::Set({"Tile", "Token"});
         _tileSprites = PackPictures(_tiles, 40, 48);
         _tokenSprites = PackPictures(_tokens, 24, 56);
@@ -148,7 +146,7 @@ private:
     }
 
     engine::Runtime _runtime{std::make_unique<engine::VirtualClock>()};
-    engine::Renderer _renderer{engine::Renderer::Output::Headless};
+    engine::Renderer _renderer;
     engine::TextureAtlas _tiles{"Tiles", {256, 256}};
     engine::TextureAtlas _tokens{"Tokens", {256, 256}};
     engine::TextureAtlas _icons{"Icons", {256, 256}};
@@ -180,19 +178,19 @@ void RunFrameWithFill(benchmark::State& state) {
     }
 }
 
-// The frame's own work: the update steps, building the draw lists and handing them to SDL.
+// The frame's own work: the update steps, building the draw lists and handing them to SDL, on
+// the renderer's null output.
 void RunFrameWithoutFill(benchmark::State& state) {
-    BattleScreen screen;
-    const int expected = screen.Renderer().DrawCallsLastFrame();
-    DrawWithoutFill draw;
-    // The first draw sends every page to the one-pixel renderer.
-    draw.Draw();
-    int calls = 0;
+    const int expected = BattleScreen().Renderer().DrawCallsLastFrame();
+    BattleScreen screen(engine::Renderer::Output::Null);
     for (auto _ : state) {
         screen.Runtime().Loop().RunFrame();
-        calls = draw.Draw();
+        // The scene stands still: a frame would otherwise be skipped as unchanged.
+        screen.Renderer().Redraw();
+        screen.Renderer().RenderFrame();
     }
-    if (calls != expected) state.SkipWithError("not the renderer's draw calls");
+    if (screen.Renderer().DrawCallsLastFrame() != expected)
+        state.SkipWithError("not the draw calls of the filled frame");
 }
 
 BENCHMARK(CountDrawCalls)->Arg(1)->Arg(0)->Iterations(10)->Unit(benchmark::kMillisecond);
@@ -202,7 +200,7 @@ BENCHMARK(RunFrameWithoutFill)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    FigureReporter::Initialize(&argc, argv);
     FigureReporter reporter;
     reporter.Add("CountDrawCalls/1/iterations:10", {"drawcalls_batched", "count", "calls"});
     reporter.Add("CountDrawCalls/0/iterations:10", {"drawcalls_unbatched", "count", "calls"});

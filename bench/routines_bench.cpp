@@ -47,7 +47,7 @@ BENCHMARK(ResumeWaitingRoutines)->Arg(10000)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    FigureReporter::Initialize(&argc, argv);
     FigureReporter reporter;
     reporter.Add("ResumeWaitingRoutines/10000", {"routines_10k_resume_ms", "ms", ""});
     benchmark::RunSpecifiedBenchmarks(&reporter);

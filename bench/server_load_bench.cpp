@@ -13,6 +13,12 @@
 // poll parked at the server all along, as the game's client does: a packet goes out on a new
 // poll, which ends the parked one.
 //
+// A turn never answered by the deadline counts as a failure, and as slower than every answered
+// one: it is printed, and it is in the percentile, never left out.
+//
+// Busy disk: the same bot battles again, while a writer of the benchmark's own writes and syncs
+// a file in a loop beside the server's database.
+//
 // Connections are opened at most ten a millisecond, and each part stops at its deadline,
 // reporting what had completed by then. The server keeps its data in the temporary directory
 // (TMPDIR) and syncs every turn to it before answering, so the disk's sync time is part of
@@ -20,17 +26,22 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "SmokeRun.h"
 #include "protocol/data/StringExtenstions.h"
 #include "protocol/json/Json.h"
 #include "protocol/packets/game/NotificationJoinedGame.h"
@@ -49,17 +60,19 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t Polls = 600;
-constexpr std::size_t Battles = 100;
-constexpr auto HoldTime = 2s;
+// A smoke run parks a few polls briefly and plays one battle without thinking.
+const bool Smoke = SmokeRun();
+const std::size_t Polls = Smoke ? 10 : 600;
+const std::size_t Battles = Smoke ? 1 : 100;
+const std::chrono::milliseconds HoldTime = Smoke ? 200ms : 2000ms;
 constexpr auto HoldMargin = 100ms;
-constexpr auto BattlesDeadline = 60s;
+const std::chrono::seconds BattlesDeadline = Smoke ? 10s : 60s;
 constexpr std::size_t ConnectionsPerMillisecond = 10;
 // Players on threads of their own, each opening at most one connection a millisecond.
 constexpr std::size_t Shards = ConnectionsPerMillisecond;
 // A player thinks this long, and up to ThinkSpread milliseconds longer, before its turn.
-constexpr auto ThinkMin = 200ms;
-constexpr std::uint32_t ThinkSpread = 600;
+const std::chrono::milliseconds ThinkMin = Smoke ? 0ms : 200ms;
+const std::uint32_t ThinkSpread = Smoke ? 1 : 600;
 
 double Milliseconds(Clock::duration time) {
     return std::chrono::duration<double, std::milli>(time).count();
@@ -292,9 +305,49 @@ private:
     std::size_t _failures = 0;
 };
 
+// Writes and syncs a file in a loop on a thread of its own while it lives.
+class BusyDisk {
+public:
+    explicit BusyDisk(const std::filesystem::path& file)
+        : _file(file), _thread([this] { Run(); }) {}
+    ~BusyDisk() {
+        _stop = true;
+        _thread.join();
+        std::filesystem::remove(_file);
+    }
+    BusyDisk(const BusyDisk&) = delete;
+    BusyDisk& operator=(const BusyDisk&) = delete;
+
+    std::size_t Syncs() const { return _syncs; }
+
+private:
+    static constexpr std::size_t Block = 64 * 1024;
+    // The file starts over at this size, so that it does not fill the disk.
+    static constexpr off_t Largest = 64 << 20;
+
+    void Run() {
+        const int fd = ::open(_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0) return;
+        const std::vector<char> block(Block, 'w');
+        off_t at = 0;
+        while (!_stop) {
+            if (::pwrite(fd, block.data(), block.size(), at) < 0) break;
+            ::fsync(fd);
+            ++_syncs;
+            at = at + static_cast<off_t>(Block) >= Largest ? 0 : at + static_cast<off_t>(Block);
+        }
+        ::close(fd);
+    }
+
+    const std::filesystem::path _file;
+    std::atomic<bool> _stop{false};
+    std::atomic<std::size_t> _syncs{0};
+    std::thread _thread;
+};
+
 // Registers the players, then plays the battles on as many threads as there are shards, each
 // opening at most one connection a millisecond.
-double BotBattlesP99(const std::string& baseUrl) {
+double BotBattlesP99(const std::string& baseUrl, const char* what) {
     std::vector<std::vector<BattleShard::Player>> players(Shards);
     for (std::size_t i = 0; i < 2 * Battles; ++i)
         players[i % Shards].emplace_back(HttpLogin(baseUrl), i);
@@ -321,17 +374,21 @@ double BotBattlesP99(const std::string& baseUrl) {
         unanswered += shard.Unanswered();
         failures += shard.Failures();
     }
+    const std::size_t answered = times.size();
     std::sort(times.begin(), times.end());
+    times.insert(times.end(), unanswered, Clock::duration::max());
     const auto at = [&](double share) {
         if (times.empty()) return 0.0;
         const auto rank = static_cast<std::size_t>(share * static_cast<double>(times.size()));
-        return Milliseconds(times[std::min(rank, times.size() - 1)]);
+        const Clock::duration time = times[std::min(rank, times.size() - 1)];
+        return time == Clock::duration::max() ? std::numeric_limits<double>::infinity()
+                                              : Milliseconds(time);
     };
     std::printf(
-        "bot battles: %zu of %zu ended in %.1f s; %zu turns answered (p50 %.2f ms, p99 %.2f ms, "
-        "max %.2f ms), %zu unanswered; %zu failed exchanges\n",
-        ended / 2, Battles, std::chrono::duration<double>(took).count(), times.size(), at(0.5),
-        at(0.99), times.empty() ? 0.0 : Milliseconds(times.back()), unanswered, failures);
+        "%s: %zu of %zu ended in %.1f s; %zu turns answered (p50 %.2f ms, p99 %.2f ms, "
+        "max %.2f ms); %zu turns never answered, counted as failures; %zu failed exchanges\n",
+        what, ended / 2, Battles, std::chrono::duration<double>(took).count(), answered, at(0.5),
+        at(0.99), answered == 0 ? 0.0 : Milliseconds(times[answered - 1]), unanswered, failures);
     return at(0.99);
 }
 
@@ -355,13 +412,20 @@ int main() {
         settings.HoldTime = HoldTime;
         settings.PasswordCost = 4;
         settings.Seed = 11;
+        // Every player registers from the same address.
+        settings.Registrations.Burst = static_cast<int>(Polls + 4 * Battles);
         server::GameSettings game;
         // The bot would join a lone seeker only after the whole run.
         game.Battles.Estimate = BattlesDeadline;
         server::EmbeddedServer server(data, server::GameService::Factory(game), settings);
 
         std::printf("figure parked_polls %zu count\n", HeldPolls(server.BaseUrl()));
-        std::printf("figure bot_battles_p99_ms %.3g ms\n", BotBattlesP99(server.BaseUrl()));
+        std::printf("figure bot_battles_p99_ms %.3g ms\n",
+                    BotBattlesP99(server.BaseUrl(), "bot battles"));
+        BusyDisk disk(data / "busy-writer");
+        const double busy = BotBattlesP99(server.BaseUrl(), "bot battles on a busy disk");
+        std::printf("busy writer: %zu syncs meanwhile\n", disk.Syncs());
+        std::printf("figure bot_battles_busy_disk_p99_ms %.3g ms\n", busy);
     }
     std::filesystem::remove_all(data);
     return 0;

@@ -71,7 +71,7 @@ BENCHMARK(RenderEveryRecipeOnOneCore)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    FigureReporter::Initialize(&argc, argv);
     FigureReporter reporter;
     reporter.Add("LoadSoundLibrary/real_time", {"sound_library_load_ms", "ms", ""});
     reporter.Add("RenderEveryMusic/real_time", {"music_render_ms", "ms", ""});

@@ -1,7 +1,9 @@
 // From a cold start to the lobby on the local server, for a player past the tutorial on a fresh
-// data directory, headless: the time until the lobby takes input (the loading screen's fades
-// excluded); then the same player's next start, on the real clock, and the processor time its
-// idle lobby takes; and the process's peak memory over both.
+// data directory whose art cache an earlier run of the game filled, headless: the time until
+// the lobby takes input (the loading screen's fades excluded); then the same player's next
+// start, on the real clock, and the processor time its idle lobby takes; and the process's peak
+// memory over both. The earlier run is a process of its own, so that the measured start is the
+// first of its process.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -13,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "SmokeRun.h"
 #include "app/host/GameHost.h"
 #include "client/scenes/LoadingScene.h"
 #include "engine/core/SceneManager.h"
@@ -68,11 +71,38 @@ void Figure(const char* name, double value, const char* unit) {
     std::printf("figure %s %.1f %s\n", name, value, unit);
 }
 
+// Runs the game on the data directory until its lobby has loaded every picture, which fills
+// the directory's art cache.
+void FillArtCache(const std::filesystem::path& directory) {
+    GameHost host(Options(directory, true));
+    RunUntil(host,
+             [] { return LobbyInteractive() && !engine::SceneManager::GetSceneByName("Loading"); });
+    // The lobby's last pictures come from the asset workers in real time.
+    const auto settled = Clock::now() + std::chrono::milliseconds(500);
+    RunUntil(host, [&] { return Clock::now() >= settled; });
+}
+
+constexpr const char* FillArtCacheFlag = "--fill-art-cache";
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     try {
+        if (argc == 3 && std::string(argv[1]) == FillArtCacheFlag) {
+            FillArtCache(argv[2]);
+            return 0;
+        }
+        const std::filesystem::path filled = FreshDirectory();
+        const std::string command =
+            "'" + std::string(argv[0]) + "' " + FillArtCacheFlag + " '" + filled.string() + "'";
+        if (std::system(command.c_str()) != 0)
+            throw std::runtime_error("cannot fill the art cache");
         const std::filesystem::path directory = FreshDirectory();
+        const std::filesystem::path cache = std::filesystem::path(GameHost::ArtCacheFolder);
+        std::filesystem::create_directories((directory / cache).parent_path());
+        std::filesystem::copy(filled / cache, directory / cache,
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::remove_all(filled);
         double coldStartMs = 0;
         double fadesMs = 0;
         {
@@ -90,7 +120,9 @@ int main() {
             });
             const auto wallStart = Clock::now();
             const double cpuStart = ProcessSeconds();
-            RunUntil(host, [&] { return Clock::now() - wallStart >= std::chrono::seconds(3); });
+            const auto idleTime =
+                SmokeRun() ? std::chrono::milliseconds(200) : std::chrono::seconds(3);
+            RunUntil(host, [&] { return Clock::now() - wallStart >= idleTime; });
             const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
             idlePercent = (ProcessSeconds() - cpuStart) / wall * 100;
         }

@@ -15,7 +15,7 @@ case "$config" in
     fuzz)
         flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESTRIK_SANITIZE=OFF -DVESTRIK_FUZZ=ON
                -DVESTRIK_TESTS=OFF -DVESTRIK_BENCHMARKS=OFF)
-        targets=(--target notification_reader_fuzz)
+        targets=(--target fuzzers)
         ;;
     *) echo "unknown configuration: $config" >&2; exit 2 ;;
 esac

@@ -8,8 +8,13 @@ packages=(
     clang-14 libclang-rt-14-dev lld-14 cmake ninja-build pkg-config python3
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
+    # the JSON benchmark's peer (nlohmann/json), read beside ours
+    nlohmann-json3-dev
     # window and media
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-noto-core fontconfig libfontconfig-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev fonts-noto-core fontconfig
+    libfontconfig-dev
+    # drawn art kept on disk, compressed
+    libzstd-dev
     # wire format, HTTP (client: libcurl; server: Boost.Beast), server store and hashing
     libsimdjson-dev libcurl4-openssl-dev libboost-dev libsqlite3-dev libssl-dev
     # server command line

@@ -1,8 +1,9 @@
 #include "app/host/GameHost.h"
 
 #include <SDL2/SDL.h>
-#include <malloc.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 #include "client/battle/logic/Game.h"
 #include "client/battle/logic/ReplayViewer.h"
 #include "client/lobby/LobbyScene.h"
+#include "client/lobby/OpenChestScene.h"
 #include "client/net/ClientConfigurator.h"
 #include "client/scenes/GalleryScene.h"
 #include "client/scenes/GameLoadingScreen.h"
@@ -19,15 +21,20 @@
 #include "client/scenes/MainScene.h"
 #include "client/scenes/MessageScreen.h"
 #include "client/scenes/PreloaderScene.h"
+#include "client/scenes/SoundGalleryScene.h"
 #include "client/scenes/WaitingScene.h"
 #include "client/services/analytics/FacebookAnalytics.h"
 #include "client/sound/SoundController.h"
 #include "client/sound/SoundLibrary.h"
 #include "client/ui/LocaleChoice.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/RealClock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/VirtualClock.h"
+#include "engine/platform/Allocator.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
 #include "engine/platform/Storage.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/Screen.h"
@@ -42,6 +49,12 @@ std::unique_ptr<engine::IClock> MakeClock(bool virtualClock) {
     if (virtualClock)
         return std::make_unique<engine::VirtualClock>(1.0 / GameHost::FramesPerSecond);
     return std::make_unique<engine::RealClock>();
+}
+
+// The data directory, made first when it is not there yet.
+const std::filesystem::path& Prepared(const std::filesystem::path& directory) {
+    engine::Paths::CreateDirectories(directory);
+    return directory;
 }
 
 // Going to the background and coming back, as the analytics count activations.
@@ -64,10 +77,7 @@ void ReportPause(const SDL_WindowEvent& event) {
 
 GameHost::Services::Services(engine::SettingsStore& settings, engine::ICredentialStore& credentials,
                              bool sound) {
-    // Large buffers (pictures being drawn, sounds being made, on many threads) go back to the
-    // system when freed; glibc would otherwise raise this threshold after the first such free
-    // and keep later ones in its arenas, which the game's memory never gives back.
-    mallopt(M_MMAP_THRESHOLD, LargeAllocation);
+    engine::Allocator::ReturnLargeBlocks();
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("Cannot start SDL's events: ") + SDL_GetError());
     engine::Storage::Use(&settings, &credentials);
@@ -81,29 +91,37 @@ GameHost::Services::~Services() {
 }
 
 GameHost::GameHost(const Options& options)
-    : _settings(options.dataDirectory),
+    : _settings(Prepared(options.dataDirectory)),
       _credentials(options.dataDirectory),
       _services(_settings, _credentials, !options.headless),
       _runtime(MakeClock(options.virtualClock)),
       _renderer(
           options.headless ? engine::Renderer::Output::Headless : engine::Renderer::Output::Window,
-          options.size) {
+          options.size),
+      _appFlow(OpenChestScene::Show) {
     SDL_StopTextInput();
     engine::Screen::LoadSafeArea(_settings);
     engine::SortingLayers::Set({C::SortingLayers.begin(), C::SortingLayers.end()});
     if (!options.language.empty())
         _settings.Set(LocaleChoice::SettingsKey, std::string(options.language));
     if (options.drawEachFrame) _renderer.DrawEachFrame(_runtime.Loop());
+    engine::AssetStore::Current().SetCacheFolder(options.dataDirectory / ArtCacheFolder);
     IAppFlow::Use(&_appFlow);
 
     const bool replay = !options.replay.empty();
     std::string serverUrl = options.serverUrl;
-    if (serverUrl.empty() && !options.gallery && !replay &&
+    if (serverUrl.empty() && !options.gallery && !options.sounds && !replay &&
         _settings.GetString(ClientConfigurator::ServerUrlKey, "").empty()) {
-        _localServer = std::make_unique<server::EmbeddedServer>(
-            options.dataDirectory / LocalServerFolder,
-            server::GameService::Factory(options.localGame));
-        serverUrl = _localServer->BaseUrl();
+        try {
+            _localServer = std::make_unique<server::EmbeddedServer>(
+                options.dataDirectory / LocalServerFolder,
+                server::GameService::Factory(options.localGame));
+            serverUrl = _localServer->BaseUrl();
+        } catch (const std::exception& error) {
+            // Told on screen by the start-up, which then goes no further.
+            engine::Log::Error(std::string("The local server cannot start: ") + error.what());
+            ClientConfigurator::Instance().SetLocalServerFailure(error.what());
+        }
     }
     ClientConfigurator::Instance().SetServerUrl(serverUrl);
 
@@ -121,11 +139,19 @@ GameHost::GameHost(const Options& options)
         return;
     }
     BattleRecorder::DataDirectory() = options.dataDirectory;
-    engine::SceneManager::Load(options.gallery ? GalleryScene::Name : MainScene::SceneName);
+    engine::SceneManager::Load(options.gallery  ? GalleryScene::Name
+                               : options.sounds ? SoundGalleryScene::Name
+                                                : MainScene::SceneName);
 }
 
 GameHost::~GameHost() {
     IAppFlow::Use(nullptr);
+    // The scenes go while the renderer still stands, so that it keeps no pictures for them.
+    _runtime.SetQuitting();
+    _runtime.Scenes().UnloadAll();
+    _runtime.FlushDestroyed();
+    // The data directory may go with this run.
+    engine::AssetStore::Current().SetCacheFolder({});
 }
 
 void GameHost::RegisterScenes() {
@@ -137,7 +163,9 @@ void GameHost::RegisterScenes() {
     engine::SceneManager::Register(WaitingScene::SceneName, WaitingScene::Build);
     engine::SceneManager::Register(Game::SceneName, Game::Build);
     MessageScreen::Register();
+    engine::SceneManager::Register(OpenChestScene::SceneName, OpenChestScene::Build);
     GalleryScene::Register();
+    SoundGalleryScene::Register();
 }
 
 std::string GameHost::LocalServerUrl() const {
@@ -157,14 +185,22 @@ bool GameHost::ReplayDone() const {
 
 bool GameHost::RunFrame() {
     SDL_Event event;
+    bool events = false;
     while (SDL_PollEvent(&event)) {
+        events = true;
         if (event.type == SDL_QUIT) _quit = true;
         HandleEvent(event);
         _input.HandleEvent(event);
     }
     if (_quit) return false;
+    const int drawn = _renderer.FramesDrawn();
     _runtime.Loop().RunFrame();
-    if (_runtime.Loop().Clock().IsReal()) Pace();
+    // The virtual clock never waits.
+    if (!_runtime.Loop().Clock().IsReal()) return true;
+    if (events || _renderer.FramesDrawn() != drawn)
+        Pace();
+    else
+        WaitWhileStill();
     return true;
 }
 
@@ -204,6 +240,22 @@ void GameHost::HandleEvent(const SDL_Event& event) {
         default:
             break;
     }
+}
+
+void GameHost::WaitWhileStill() {
+    using Clock = std::chrono::steady_clock;
+    double seconds = StillFrameSeconds;
+    if (const auto due = _runtime.Routines().NextTimedWake()) seconds = std::min(seconds, *due);
+    if (_renderer.Window()) {
+        // The event stays queued for the next frame.
+        const auto milliseconds = static_cast<int>(std::ceil(seconds * 1000));
+        if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
+    } else {
+        // Without a window SDL would wait by polling every millisecond; nothing but the game's
+        // own threads makes events then, and the next frame sees them.
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    }
+    _nextFrame = Clock::now();
 }
 
 void GameHost::Pace() {

@@ -35,10 +35,13 @@ public:
         engine::Vector2Int size{engine::Renderer::DefaultWidth, engine::Renderer::DefaultHeight};
         // A fixed step per frame, never sleeping; otherwise real time at FramesPerSecond.
         bool virtualClock = false;
-        // Where the settings and credentials live, and the local server's data.
+        // Where the settings and credentials live, and the local server's data; made (mode
+        // 0700) when missing.
         std::filesystem::path dataDirectory;
         // Opens the gallery of every picture instead of the game.
         bool gallery = false;
+        // Plays every sound of the game one after the other instead of the game.
+        bool sounds = false;
         // The game server for this run; empty: the "Server:Url" setting, and when that is empty
         // too, the local server in this process.
         std::string serverUrl;
@@ -57,7 +60,12 @@ public:
     };
 
     static constexpr int FramesPerSecond = 60;
+    // While the screen stands still, the real clock runs a frame this often at least: that
+    // frame polls the HTTP transfers and the routines waiting on conditions look again.
+    static constexpr double StillFrameSeconds = 0.1;
     static constexpr const char* LocalServerFolder = "server";
+    // Where drawn art is kept between starts, under the data directory.
+    static constexpr const char* ArtCacheFolder = "cache/art";
 
     explicit GameHost(const Options& options);
     ~GameHost();
@@ -80,8 +88,6 @@ private:
     // What the engine leans on from outside: the stores chosen for Storage, SDL's event queue
     // and the sound device; in place before the engine starts, gone only after it has stopped.
     struct Services {
-        static constexpr int LargeAllocation = 256 * 1024;
-
         Services(engine::SettingsStore& settings, engine::ICredentialStore& credentials,
                  bool sound);
         ~Services();
@@ -94,6 +100,9 @@ private:
     void HandleEvent(const SDL_Event& event);
     // Sleeps what is left of the frame's share of real time.
     void Pace();
+    // After a frame that drew nothing new and had no input: waits for an event, or until a
+    // routine's time is due, or StillFrameSeconds.
+    void WaitWhileStill();
 
     // Made first and gone last: everything below may reach the game's state until it goes.
     ClientContext _context;

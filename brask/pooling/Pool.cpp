@@ -18,7 +18,7 @@ engine::Node& Pool::Instantiate(const engine::Template& source) {
         if (candidate && !candidate->IsDestroyQueued()) node = candidate;
     }
     if (node) {
-        node->SetParent(nullptr, false);
+        node->SetAsRoot(false);
     } else {
         node = &source.Instantiate();
         node->AddComponent<PoolManaged>(source);

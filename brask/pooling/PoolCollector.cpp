@@ -20,7 +20,7 @@ void PoolCollector::LateUpdate() {
         if (!marker) continue;
         engine::Node& node = marker->GetNode();
         Pool::GetPool(marker->Template()).emplace_back(node);
-        node.SetParent(&GetNode(), false);
+        node.SetParent(GetNode(), false);
     }
 }
 

@@ -7,3 +7,8 @@
 ResourcesCache& ResourcesCache::Instance() {
     return ClientContext::Singleton<ResourcesCache>("Resources Cache");
 }
+
+void ResourcesCache::Forget(const std::string& path) {
+    if (const auto& instance = ClientContext::Instance<ResourcesCache>())
+        instance->_cache.erase(path);
+}

@@ -14,8 +14,9 @@
 #include "engine/core/Routine.h"
 #include "engine/platform/Log.h"
 
-// Loads resources by path once and keeps them, failures included: every later request for a
-// path gets what the first load gave, and requests made while it loads wait for it.
+// Loads resources by path once and keeps them, failures included, until they are forgotten:
+// every later request for a path gets what the first load gave, and requests made while it
+// loads wait for it.
 class ResourcesCache final : public engine::Component {
 public:
     template <typename T>
@@ -30,6 +31,10 @@ public:
     void ContinueWithResource(std::string path, Callback<T> callback) {
         StartRoutine(Continue<T>(std::move(path), std::move(callback)));
     }
+
+    // Lets go of what the path loaded, so that its memory goes once nothing else holds it; the
+    // next request loads it again. Nothing without a cache.
+    static void Forget(const std::string& path);
 
 private:
     template <typename T>

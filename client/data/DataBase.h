@@ -39,7 +39,9 @@ public:
     // The server's present time: the device clock moved by TimeCorrection().
     static int64_t ServerNow();
 
-    static GameEndedInfo& LastGameResults() { return ClientContext::Get<Session>().lastGameResults; }
+    static GameEndedInfo& LastGameResults() {
+        return ClientContext::Get<Session>().lastGameResults;
+    }
 
 private:
     // What a clean restart forgets: the user's data, the queued battle states, the last result.

@@ -22,6 +22,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Storage.h"
+#include "engine/platform/http/HttpClient.h"
 #include "protocol/packets/game/NotificationJoinedGame.h"
 #include "protocol/packets/lobby/NotificationStrikeRewardAcquired.h"
 #include "protocol/packets/lobby/NotificationUserStatus.h"
@@ -72,9 +73,36 @@ void ClientConfigurator::SetPassword(std::string value) {
     _cloudSave->WriteCredentials(ClientId(), value);
 }
 
+bool ClientConfigurator::RegisterInNeeded() const {
+    engine::ICredentialStore& credentials = engine::Storage::Credentials();
+    return credentials.Set(WriteProbeKey, "1") && credentials.Remove(WriteProbeKey);
+}
+
+void ClientConfigurator::ForgetAccount() {
+    engine::Storage::Settings().Remove(LoginKey);
+    engine::Storage::Settings().Remove(PasswordKey);
+    engine::Storage::Credentials().Remove(LoginKey);
+    engine::Storage::Credentials().Remove(PasswordKey);
+}
+
+bool ClientConfigurator::LocalServer() const {
+    return engine::HttpClient::IsLoopbackUrl(ServerUrl());
+}
+
+std::string ClientConfigurator::ServerUrl() const {
+    return _serverUrl.empty() ? engine::Storage::Settings().GetString(ServerUrlKey, "")
+                              : _serverUrl;
+}
+
+void ClientConfigurator::LateUpdate() {
+    SettingsReport& report = ClientContext::Get<SettingsReport>();
+    if (report.told || !engine::Storage::Settings().WriteFailed()) return;
+    report.told = true;
+    IAppFlow::Current().ShowSettingsNotSaved();
+}
+
 void ClientConfigurator::Configure(IConfigurableClient& client) {
-    client.SetUrl(_serverUrl.empty() ? engine::Storage::Settings().GetString(ServerUrlKey, "")
-                                     : _serverUrl);
+    client.SetUrl(ServerUrl());
 
     Register<NotificationAvatarChangedProcessor, NotificationAvatarChanged>(client);
     Register<NotificationChestOpenedProcessor, NotificationChestOpened>(client);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/context/ClientContext.h"
 #include "client/net/IClientConfigurator.h"
 #include "client/services/cloudsave/DummyCloudSave.h"
 #include "client/services/cloudsave/ICloudSave.h"
@@ -31,16 +32,41 @@ public:
     // Moves a password still found in the plain settings into the protected store.
     std::string Password() const override;
     void SetPassword(std::string value) override;
-    bool RegisterInNeeded() const override { return true; }
+    // A new account only where it can be kept: the credentials store takes a write.
+    bool RegisterInNeeded() const override;
     void Configure(IConfigurableClient& client) override;
+
+    // Forgets the account on this device (login and password), so that the next sign-in
+    // registers a new player.
+    void ForgetAccount();
+    // The server is on this machine (the game's own, unless the player named another).
+    bool LocalServer() const;
 
     // The server for this run only, in place of the setting; empty goes back to the setting.
     void SetServerUrl(std::string url) { _serverUrl = std::move(url); }
+    // Why the game's own server could not start for this run; empty when it runs or is not
+    // used. The start-up then tells the player instead of connecting.
+    void SetLocalServerFailure(std::string why) { _localServerFailure = std::move(why); }
+    const std::string& LocalServerFailure() const { return _localServerFailure; }
     // A DummyCloudSave until the game sets another.
     void SetCloudSave(std::shared_ptr<ICloudSave> cloudSave) { _cloudSave = std::move(cloudSave); }
 
+protected:
+    // Tells the player, once a run, when the settings could not be written.
+    void LateUpdate() override;
+
 private:
+    static constexpr std::string_view WriteProbeKey = "Auth:Probe";
+
+    struct SettingsReport {
+        static constexpr auto Lives = ClientContext::Lifetime::Context;
+        bool told = false;
+    };
+
+    std::string ServerUrl() const;
+
     std::string _serverUrl;
+    std::string _localServerFailure;
     std::shared_ptr<ICloudSave> _cloudSave = std::make_shared<DummyCloudSave>();
     engine::Subscription _errorOccured;
 };

@@ -38,6 +38,12 @@ public:
         co_return;
     }
     virtual void LevelUp(int32_t /*fame*/) {}
+    // The server refused the account saved on this device.
+    virtual void ShowSignInRefused() {}
+    // Nothing can be stored on this device, so no account is made that would be lost.
+    virtual void ShowAccountCannotBeKept() {}
+    // The settings could not be written; told once a run.
+    virtual void ShowSettingsNotSaved() {}
     // Ignored while no battle is shown.
     virtual void ApplyTurnTimer(const std::string& /*playerId*/, int32_t /*secondsRemaining*/,
                                 int32_t /*totalSeconds*/, bool /*panic*/) {}

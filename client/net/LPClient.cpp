@@ -28,6 +28,11 @@ void LPClient::Disconnect() {
     instance = nullptr;
 }
 
+bool LPClient::StoppedForAccount() {
+    const LPClientImpl* client = ClientContext::Get<State>().instance.Get();
+    return client && client->StoppedForAccount();
+}
+
 ILPClient* LPClient::Instance() {
     return ClientContext::Get<State>().instance.Get();
 }

@@ -37,6 +37,9 @@ public:
     static ILPClient* Instance();
     // True once any notification has arrived in this process.
     static bool WasConnected() { return ClientContext::Get<State>().wasConnected; }
+    // The connection stopped because the account was refused or could not be kept; the
+    // application flow has told the player.
+    static bool StoppedForAccount();
 
 private:
     friend class LPClientImpl;

@@ -85,6 +85,8 @@ engine::Routine RawClient::Fetch() {
                 registering ? OnRegisterFail(*request) : OnLogInFail(*request);
             if (strategy != AuthFailStrategy::Shutdown) {
                 _doRegister = strategy == AuthFailStrategy::Register;
+                // Asking the same endpoint again waits; a switch to the other one does not.
+                if (registering == _doRegister) co_await engine::Seconds(_serverErrorPause.Next());
                 continue;
             }
             OnError(request->Body());
@@ -92,6 +94,7 @@ engine::Routine RawClient::Fetch() {
             SetConnected(false);
             co_return;
         }
+        _serverErrorPause.Reset();
         if (registering) {
             // The account exists now: signing in again must not make another one.
             _doRegister = false;
@@ -138,6 +141,7 @@ engine::Routine RawClient::FetchOnce() {
     }
     const int status = request->Status();
     if (status == 200) {
+        _serverErrorPause.Reset();
         _lastProcessedId = ParseId(request->Header("Last"));
         if (_lastProcessedId > _lastId) ContinueAfter(_lastProcessedId);
         if (request->Body().empty()) co_return;
@@ -150,6 +154,7 @@ engine::Routine RawClient::FetchOnce() {
         SetToken("");
     } else if (status != 0) {
         OnError(std::to_string(status) + " " + request->Body());
+        co_await engine::Seconds(_serverErrorPause.Next());
     }
 }
 

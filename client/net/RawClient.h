@@ -8,6 +8,7 @@
 
 #include "client/net/AuthFailStrategy.h"
 #include "client/net/DataPacket.h"
+#include "client/net/RetryPause.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/platform/http/HttpClient.h"
@@ -83,4 +84,6 @@ private:
     // The login whose notification ids _lastReceivedId counts.
     std::string _receivedLogin;
     bool _abortRequest = false;
+    // Between answers with an error status, of the sign-in or of a poll.
+    RetryPause _serverErrorPause;
 };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "client/scenes/AccountRecovery.h"
 #include "client/scenes/MessageTemplates.h"
 #include "client/scenes/WaitingScene.h"
 #include "client/services/Services.h"
@@ -9,6 +10,10 @@
 
 void AppFlow::ShowFatalError(NotificationStatus status) {
     MessageTemplates::FatalError(status);
+}
+
+void AppFlow::ShowChestOpening(ChestType chestType, std::vector<ChestReward> reward) {
+    if (_showChestOpening) _showChestOpening(chestType, std::move(reward));
 }
 
 void AppFlow::ShowMatchmakingWait(int32_t estimatedSeconds) {
@@ -36,4 +41,15 @@ void AppFlow::ApplyTurnTimer(const std::string& playerId, int32_t secondsRemaini
                              int32_t totalSeconds, bool panic) {
     if (const auto& handler = ClientContext::Get<TurnTimerState>().handler)
         handler(playerId, secondsRemaining, totalSeconds, panic);
+
+void AppFlow::ShowSignInRefused() {
+    AccountRecovery::Start(Services::CloudSave());
+}
+
+void AppFlow::ShowAccountCannotBeKept() {
+    MessageTemplates::AccountCannotBeKept();
+}
+
+void AppFlow::ShowSettingsNotSaved() {
+    MessageTemplates::SettingsNotSaved();
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "client/assets/ResourcesCache.h"
 #include "client/context/ClientContext.h"
 #include "client/ui/Localized.h"
 #include "client/ui/UiLayout.h"
@@ -28,6 +29,9 @@ constexpr engine::Color TitleGold{1.0f, 0.847f, 0.42f};
 constexpr engine::Color TitleShadow{0.137f, 0.122f, 0.169f, 0.6f};
 // The game's name, the same in every language.
 constexpr const char* GameTitle = "Vestrik";
+constexpr const char* ArtPath = "art/lobby/LoadingArt";
+constexpr const char* BarBackPath = "art/lobby/LoadingBarBack";
+constexpr const char* BarFillPath = "art/lobby/LoadingBarFill";
 
 // The critically damped spring toward target that takes about smoothTime to get there.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
@@ -57,7 +61,7 @@ void LoadingScene::Build(engine::Scene& scene) {
     auto& backdrop = UiLayout::Fill(root, "Backdrop").GetNode().AddComponent<engine::Image>();
     backdrop.SetColor(Backdrop);
     engine::RectTransform& panel = UiLayout::Fill(root, "Panel");
-    UiLayout::Art(UiLayout::Fill(panel.GetNode(), "Art"), "art/lobby/LoadingArt");
+    UiLayout::Art(UiLayout::Fill(panel.GetNode(), "Art"), ArtPath);
 
     // The game's name over the sky, on a soft shadow of itself. It stays out of the panel that
     // grows as the screen fades out: text is drawn anew at every size it is shown at.
@@ -87,21 +91,17 @@ void LoadingScene::Build(engine::Scene& scene) {
 
     engine::RectTransform& bar =
         UiLayout::Place(panel.GetNode(), "ProgressBg", {0.5f, 0}, {516, 64}, {0, 200});
-    UiLayout::Art(bar, "art/lobby/LoadingBarBack");
+    UiLayout::Art(bar, BarBackPath);
     engine::RectTransform& fill =
         UiLayout::Place(bar.GetNode(), "ProgressFill", {0.5f, 0}, {480, 30}, {0, 32});
-    engine::Image& fillImage = *UiLayout::Art(fill, "art/lobby/LoadingBarFill").Image();
+    engine::Image& fillImage = *UiLayout::Art(fill, BarFillPath).Image();
 
     root.AddComponent<LoadingScene>().SetParts(
         {&localized, &canvasGroup, &bar.GetNode(), &fillImage, &panel});
 }
 
 void LoadingScene::SetParts(const Parts& parts) {
-    _label = parts.label;
-    _canvasGroup = parts.canvasGroup;
-    _progressBg = parts.progressBg;
-    _progressFill = parts.progressFill;
-    _panel = parts.panel;
+    _parts = parts;
 }
 
 engine::Routine LoadingScene::Show(bool skipFade) {
@@ -122,17 +122,20 @@ void LoadingScene::Hide() {
 }
 
 float LoadingScene::FillAmount() const {
-    return _progressFill ? _progressFill->FillAmount() : 0;
+    return _parts.progressFill ? _parts.progressFill->FillAmount() : 0;
 }
 
 void LoadingScene::Start() {
     ClientContext::Instance<LoadingScene>() = this;
-    _canvasGroup->SetAlpha(0);
+    _parts.canvasGroup->SetAlpha(0);
 }
 
 void LoadingScene::OnDestroy() {
     if (ClientContext::Instance<LoadingScene>() == this)
         ClientContext::Instance<LoadingScene>() = nullptr;
+    // The art goes while no loading screen shows; the next one loads it again.
+    for (const char* path : {ArtPath, BarBackPath, BarFillPath})
+        ResourcesCache::Forget(path);
 }
 
 void LoadingScene::Update() {
@@ -143,36 +146,36 @@ void LoadingScene::Update() {
     }
     if (_shownKey != MessageKey()) {
         _shownKey = MessageKey();
-        _label->SetKey(MessageKey());
+        _parts.label->SetKey(MessageKey());
     }
-    _progressBg->SetActive(Progress().has_value());
+    _parts.progressBg->SetActive(Progress().has_value());
     if (Progress()) {
-        _progressFill->SetFillAmount(SmoothDamp(_progressFill->FillAmount(), *Progress(),
-                                                _progressVelocity, ProgressSmoothTime,
-                                                engine::Time::DeltaTime()));
+        _parts.progressFill->SetFillAmount(
+            SmoothDamp(_parts.progressFill->FillAmount(), *Progress(), _progressVelocity,
+                       ProgressSmoothTime, engine::Time::DeltaTime()));
     } else {
-        _progressFill->SetFillAmount(0);
+        _parts.progressFill->SetFillAmount(0);
         _progressVelocity = 0;
     }
 }
 
 engine::Routine LoadingScene::FadeIn() {
     for (float t = 0; t < FadeInSeconds; t += engine::Time::DeltaTime()) {
-        _canvasGroup->SetAlpha(t / FadeInSeconds);
+        _parts.canvasGroup->SetAlpha(t / FadeInSeconds);
         co_await engine::NextFrame();
     }
-    _canvasGroup->SetAlpha(1);
+    _parts.canvasGroup->SetAlpha(1);
 }
 
 engine::Routine LoadingScene::FadeOut() {
-    const float startAlpha = _canvasGroup->Alpha();
+    const float startAlpha = _parts.canvasGroup->Alpha();
     for (float t = 0; t < FadeOutSeconds; t += engine::Time::DeltaTime()) {
         const float share = t / FadeOutSeconds;
-        _canvasGroup->SetAlpha(startAlpha * (1 - share));
+        _parts.canvasGroup->SetAlpha(startAlpha * (1 - share));
         const float scale = 1 + (FadeOutScale - 1) * share;
-        _panel->GetNode().GetTransform().SetLocalScale({scale, scale, 1});
+        _parts.panel->GetNode().GetTransform().SetLocalScale({scale, scale, 1});
         co_await engine::NextFrame();
     }
-    _canvasGroup->SetAlpha(0);
+    _parts.canvasGroup->SetAlpha(0);
     engine::SceneManager::Unload(*GetScene());
 }

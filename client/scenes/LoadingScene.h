@@ -44,17 +44,17 @@ public:
     // The screen is there but not fully shown: fading in or out.
     static bool Fading() {
         return ClientContext::Instance<LoadingScene>() &&
-               ClientContext::Instance<LoadingScene>()->_canvasGroup &&
-               ClientContext::Instance<LoadingScene>()->_canvasGroup->Alpha() < 1;
+               ClientContext::Instance<LoadingScene>()->_parts.canvasGroup &&
+               ClientContext::Instance<LoadingScene>()->_parts.canvasGroup->Alpha() < 1;
     }
 
     // Scene settings.
     struct Parts {
-        Localized* label = nullptr;
-        engine::CanvasGroup* canvasGroup = nullptr;
-        engine::Node* progressBg = nullptr;
-        engine::Image* progressFill = nullptr;
-        engine::RectTransform* panel = nullptr;
+        engine::Handle<Localized> label;
+        engine::Handle<engine::CanvasGroup> canvasGroup;
+        engine::Handle<engine::Node> progressBg;
+        engine::Handle<engine::Image> progressFill;
+        engine::Handle<engine::RectTransform> panel;
     };
     void SetParts(const Parts& parts);
 
@@ -80,11 +80,7 @@ private:
         int showing = 0;
     };
 
-    engine::Handle<Localized> _label;
-    engine::Handle<engine::CanvasGroup> _canvasGroup;
-    engine::Handle<engine::Node> _progressBg;
-    engine::Handle<engine::Image> _progressFill;
-    engine::Handle<engine::RectTransform> _panel;
+    Parts _parts;
     float _progressVelocity = 0;
     std::string _shownKey;
     bool _fadingOut = false;

@@ -140,12 +140,19 @@ void MainScene::ContinueWhenInitialized() {
 engine::Routine MainScene::ConnectAndLogIn() {
     LoadingScene::MessageKey() = "Connecting";
     LoadingScene::Progress().reset();
+    if (const std::string& why = ClientConfigurator::Instance().LocalServerFailure();
+        !why.empty()) {
+        MessageTemplates::LocalServerCannotStart(why);
+        co_return;
+    }
     LPClient::Connect(ClientConfigurator::Instance());
     const auto version = LPClient::SendPacketAndWait<NotificationVersion>(
         RequestVersion{ClientConfigurator::ProtocolVersion, DataBase::Ldb().Hash});
     co_await *version;
     if (!version->Packet) {
-        MessageTemplates::FatalError(NotificationStatus::ConnectionError);
+        // A refused account has a message of its own.
+        if (!LPClient::StoppedForAccount())
+            MessageTemplates::FatalError(NotificationStatus::ConnectionError);
         co_return;
     }
     if (version->Packet->Status == NotificationStatus::NotSupported) {

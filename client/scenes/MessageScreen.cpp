@@ -68,26 +68,23 @@ void MessageScreen::Auto(engine::Routine show) {
 
 void MessageScreen::Hide() {
     if (ClientContext::Instance<MessageScreen>() &&
-        ClientContext::Instance<MessageScreen>()->_messageView)
-        ClientContext::Instance<MessageScreen>()->_messageView->OnCloseClick();
+        ClientContext::Instance<MessageScreen>()->_parts.messageView)
+        ClientContext::Instance<MessageScreen>()->_parts.messageView->OnCloseClick();
 }
 
 void MessageScreen::SetParts(const Parts& parts) {
-    _messageView = parts.messageView;
-    _canvas = parts.canvas;
-    _textTemplate = parts.textTemplate;
-    _buttonTemplate = parts.buttonTemplate;
+    _parts = parts;
 }
 
 void MessageScreen::Start() {
     ClientContext::Instance<MessageScreen>() = this;
-    if (_messageView) {
-        _buttonClicked = _messageView->ButtonClicked.Subscribe(
+    if (_parts.messageView) {
+        _buttonClicked = _parts.messageView->ButtonClicked.Subscribe(
             [this](MessageView::EventArgs& args) { OnViewButtonClicked(args); });
     }
-    if (_canvas) {
-        _canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceOverlay);
-        _canvas->SetSortingOrder(OverEverything);
+    if (_parts.canvas) {
+        _parts.canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceOverlay);
+        _parts.canvas->SetSortingOrder(OverEverything);
     }
 }
 
@@ -115,14 +112,15 @@ void MessageScreen::Setup() {
     _parameters = Message().Parameters;
     _closeButton = Message().CloseButton;
     _buttons = Message().Buttons;
-    if (!_messageView || !_textTemplate || !_buttonTemplate) return;
-    if (!_textContent) _textContent = &_textTemplate->Instantiate(&GetNode());
+    if (!_parts.messageView || !_parts.textTemplate || !_parts.buttonTemplate) return;
+    if (!_textContent) _textContent = &_parts.textTemplate->Instantiate(&GetNode());
     if (auto* text = _textContent->GetComponentInChildren<Localized>(true))
         text->SetKey(_textKey, _parameters);
 
-    const std::vector<const engine::Template*> buttonTemplates(_buttons.size(), _buttonTemplate);
-    _messageView->Initialize(_titleKey, *_textContent, _closeButton, buttonTemplates, false);
-    const auto& copies = _messageView->Buttons();
+    const std::vector<const engine::Template*> buttonTemplates(_buttons.size(),
+                                                               _parts.buttonTemplate);
+    _parts.messageView->Initialize(_titleKey, *_textContent, _closeButton, buttonTemplates, false);
+    const auto& copies = _parts.messageView->Buttons();
     for (size_t i = 0; i < copies.size() && i < _buttons.size(); ++i) {
         if (auto* button = copies[i] ? copies[i]->GetComponent<ButtonWithValue>() : nullptr)
             button->Initialize("", _buttons[i], false);

@@ -64,14 +64,14 @@ public:
     // Scene settings: the message box, the canvas, and the templates of the text (Localized
     // in its children) and of a button (ButtonWithValue).
     struct Parts {
-        MessageView* messageView = nullptr;
-        engine::Canvas* canvas = nullptr;
+        engine::Handle<MessageView> messageView;
+        engine::Handle<engine::Canvas> canvas;
         const engine::Template* textTemplate = nullptr;
         const engine::Template* buttonTemplate = nullptr;
     };
     void SetParts(const Parts& parts);
 
-    MessageView* View() const { return _messageView.Get(); }
+    MessageView* View() const { return _parts.messageView.Get(); }
     // Shows the message the statics describe.
     void Setup();
 
@@ -83,10 +83,7 @@ protected:
 private:
     void OnViewButtonClicked(MessageView::EventArgs& args);
 
-    engine::Handle<MessageView> _messageView;
-    engine::Handle<engine::Canvas> _canvas;
-    const engine::Template* _textTemplate = nullptr;
-    const engine::Template* _buttonTemplate = nullptr;
+    Parts _parts;
     std::string _titleKey;
     std::string _textKey;
     Locale::Parameters _parameters;

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "client/net/ClientConfigurator.h"
 #include "client/net/IAppFlow.h"
 #include "client/scenes/MessageScreen.h"
 #include "client/ui/Locale.h"
@@ -26,11 +27,27 @@ void MessageTemplates::UpdateRequired() {
 
 engine::Routine MessageTemplates::NetworkError(std::function<bool()> invalidNetworkState,
                                                bool wasConnected) {
-    co_await MessageScreen::Show("Error",
-                                 wasConnected ? "Connection_Lost" : "Cannot_Connect_To_Server", {},
-                                 false, nullptr, {});
+    const char* text = ClientConfigurator::Instance().LocalServer() ? "Local_Server_Not_Answering"
+                       : wasConnected                               ? "Connection_Lost"
+                                                                    : "Cannot_Connect_To_Server";
+    co_await MessageScreen::Show("Error", text, {}, false, nullptr, {});
     co_await engine::Seconds(NetworkErrorRestartDelay);
     IAppFlow::Current().RestartClean();
     co_await engine::WaitWhile(std::move(invalidNetworkState));
     MessageScreen::Hide();
+}
+
+void MessageTemplates::SettingsNotSaved() {
+    MessageScreen::Auto(
+        MessageScreen::Show("Error", "Settings_Not_Saved", {}, true, nullptr, {Locale::Ok()}));
+}
+
+void MessageTemplates::AccountCannotBeKept() {
+    MessageScreen::Auto(
+        MessageScreen::Show("Error", "Account_Cannot_Be_Kept", {}, false, nullptr, {}));
+}
+
+void MessageTemplates::LocalServerCannotStart(const std::string& why) {
+    MessageScreen::Auto(
+        MessageScreen::Show("Error", "Local_Server_Cannot_Start", {why}, false, nullptr, {}));
 }

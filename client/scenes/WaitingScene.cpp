@@ -98,9 +98,7 @@ void WaitingScene::Build(engine::Scene& scene) {
     engine::Button& cancelButton = CaptionButton(cancel, "Cancel");
 
     Node& root = scene.AddRoot("Waiting");
-    auto& music = root.AddComponent<engine::AudioSource>();
-    music.SetLoop(true);
-    music.SetOutputGroup(GameAudioMixer::Instance()->FindGroup(GameAudioMixer::MusicGroup));
+    auto& music = GameAudioMixer::AddMusicSource(root);
     root.AddComponent<WaitingScene>().SetParts(
         {&estimateText, &estimate.GetNode(), &cancelButton, &music});
 }
@@ -111,18 +109,15 @@ void WaitingScene::Show(int estimateValue) {
 }
 
 void WaitingScene::SetParts(const Parts& parts) {
-    _esimateText = parts.estimateText;
-    _estimatePanel = parts.estimatePanel;
-    _cancelButton = parts.cancelButton;
-    _music = parts.music;
-    _cancelClicked = _cancelButton
-                         ? _cancelButton->OnClick.Subscribe([this] { OnCancelButtonClick(); })
+    _parts = parts;
+    _cancelClicked = _parts.cancelButton
+                         ? _parts.cancelButton->OnClick.Subscribe([this] { OnCancelButtonClick(); })
                          : engine::Subscription();
 }
 
 void WaitingScene::OnCancelButtonClick() {
     LPClient::SendPacket(RequestCancelFindGame{});
-    if (_cancelButton) _cancelButton->SetInteractable(false);
+    if (_parts.cancelButton) _parts.cancelButton->SetInteractable(false);
 }
 
 void WaitingScene::OnEnable() {
@@ -134,14 +129,14 @@ void WaitingScene::OnEnable() {
 
 void WaitingScene::Update() {
     const bool counting = ClientContext::Get<Estimate>().seconds > 0;
-    if (counting && _esimateText) {
+    if (counting && _parts.estimateText) {
         const auto seconds =
             static_cast<std::int64_t>(std::ceil(ClientContext::Get<Estimate>().seconds)) + 1;
-        _esimateText->SetParameters(
+        _parts.estimateText->SetParameters(
             {Locale::Format("{0:D2}:{1:D2}", {seconds / 60, seconds % 60})});
     }
-    if (_estimatePanel) _estimatePanel->SetActive(counting);
-    if (_cancelButton) _cancelButton->GetNode().SetActive(counting);
+    if (_parts.estimatePanel) _parts.estimatePanel->SetActive(counting);
+    if (_parts.cancelButton) _parts.cancelButton->GetNode().SetActive(counting);
     ClientContext::Get<Estimate>().seconds -= engine::Time::UnscaledDeltaTime();
 }
 
@@ -159,14 +154,14 @@ engine::Routine WaitingScene::PlayMusic() {
     engine::AssetRequest<SoundLibrary::ClipPointer> music =
         SoundLibrary::RenderMusic(ResourceNames::WaitingMusic);
     co_await music;
-    if (!_music) co_return;
-    _music->SetClip(music.Result());
-    _music->Play();
+    if (!_parts.music) co_return;
+    _parts.music->SetClip(music.Result());
+    _parts.music->Play();
 }
 
 engine::Routine WaitingScene::EnterBattle() {
     StopRoutine(_playMusic);
-    if (_music) _music->Stop();
+    if (_parts.music) _parts.music->Stop();
     SoundController::Instance().Play(SoundKey::OpponentFound, 0);
     co_await GameLoadingScreen::Show();
     if (GetScene()) engine::SceneManager::Unload(*GetScene());

@@ -28,10 +28,10 @@ public:
     // Scene settings: the countdown label with its panel, the cancel button and the music's
     // source.
     struct Parts {
-        Localized* estimateText = nullptr;
-        engine::Node* estimatePanel = nullptr;
-        engine::Button* cancelButton = nullptr;
-        engine::AudioSource* music = nullptr;
+        engine::Handle<Localized> estimateText;
+        engine::Handle<engine::Node> estimatePanel;
+        engine::Handle<engine::Button> cancelButton;
+        engine::Handle<engine::AudioSource> music;
     };
     void SetParts(const Parts& parts);
 
@@ -54,10 +54,7 @@ private:
         float seconds = 0;
     };
 
-    engine::Handle<Localized> _esimateText;
-    engine::Handle<engine::Node> _estimatePanel;
-    engine::Handle<engine::Button> _cancelButton;
-    engine::Handle<engine::AudioSource> _music;
+    Parts _parts;
     engine::Subscription _cancelClicked;
     engine::Subscription _gameChanged;
     engine::RoutineHandle _playMusic;

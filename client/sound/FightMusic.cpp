@@ -16,8 +16,7 @@ constexpr float FadeSeconds = 1;
 FightMusic::FightMusic(std::vector<LevelMusic> levelMusic) : _levelMusic(std::move(levelMusic)) {}
 
 FightMusic& FightMusic::AddTo(engine::Node& node, std::vector<LevelMusic> levelMusic) {
-    node.AddComponent<engine::AudioSource>().SetOutputGroup(
-        GameAudioMixer::Instance()->FindGroup(GameAudioMixer::MusicGroup));
+    GameAudioMixer::AddMusicSource(node);
     return node.AddComponent<FightMusic>(std::move(levelMusic));
 }
 
@@ -39,7 +38,9 @@ void FightMusic::SetCamp(Camp camp) {
 }
 
 void FightMusic::Update() {
-    // Every list may be empty: then there is nothing to pick from.
+    // The source loops: a clip it was given plays on round and round, without a gap, so a new
+    // one is only picked at the start. Every list may be empty: then there is nothing to pick
+    // from.
     if (!_audioSource || _music.empty() || _audioSource->IsPlaying()) return;
     _audioSource->SetClip(RandomClip(_music));
     _audioSource->Play();

@@ -15,8 +15,8 @@ namespace engine {
 class Node;
 }
 
-// The battle music: clips of the battle map's camp, one after another in random order, on the
-// music source of its node, until the end of the battle fades it out.
+// The battle music: a clip of the battle map's camp, picked at random and looped without a gap
+// on the music source of its node, until the end of the battle fades it out.
 class FightMusic final : public engine::Component {
 public:
     explicit FightMusic(std::vector<LevelMusic> levelMusic);

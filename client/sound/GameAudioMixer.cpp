@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Node.h"
+
 const std::shared_ptr<engine::AudioMixer>& GameAudioMixer::Instance() {
     static const std::shared_ptr<engine::AudioMixer> mixer = Create();
     return mixer;
@@ -12,4 +15,12 @@ std::shared_ptr<engine::AudioMixer> GameAudioMixer::Create() {
     mixer->AddGroup(std::string(SoundsGroup), std::string(SoundsVolume));
     mixer->AddGroup(std::string(MusicGroup), std::string(MusicVolume));
     return mixer;
+}
+
+engine::AudioSource& GameAudioMixer::AddMusicSource(engine::Node& node) {
+    auto& source = node.AddComponent<engine::AudioSource>();
+    source.SetLoop(true);
+    source.SetFade(MusicFade);
+    source.SetOutputGroup(Instance()->FindGroup(MusicGroup));
+    return source;
 }

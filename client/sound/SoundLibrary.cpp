@@ -1,7 +1,9 @@
 #include "client/sound/SoundLibrary.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <future>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -26,8 +28,15 @@ SoundLibrary SoundLibrary::Load(engine::AssetStore& store) {
             keys.push_back(key);
         }
     }
+    // The longest first, so that none of them is left to finish alone.
+    std::vector<size_t> order(names.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    const auto seconds = [&recipes](size_t i) { return recipes[i] ? recipes[i]->Seconds() : 0; };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return seconds(a) > seconds(b); });
     std::vector<ClipPointer> clips(names.size());
-    engine::AssetWorkers::Shared().ParallelFor(names.size(), [&](size_t i) {
+    engine::AssetWorkers::Shared().ParallelFor(names.size(), [&](size_t k) {
+        const size_t i = order[k];
         if (recipes[i]) clips[i] = engine::Synthesizer::Render(*recipes[i], names[i]);
     });
 

@@ -17,9 +17,10 @@
 struct SoundLibrary {
     using ClipPointer = std::shared_ptr<const engine::AudioClip>;
 
-    // dBFS over the loudest 100 ms: every short sound is as loud as the others, music quieter.
-    static constexpr float SoundLoudness = -17;
-    static constexpr float MusicLoudness = -26;
+    // LUFS, over a short sound's loudest 400 ms and over the whole of a music: every short
+    // sound is as loud as the others, music well below them.
+    static constexpr float SoundLoudness = -19;
+    static constexpr float MusicLoudness = -30;
 
     // Only the keys that have variants; a recipe that is missing or broken is logged and left out.
     std::vector<Sound> Sounds;

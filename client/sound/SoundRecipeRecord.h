@@ -132,7 +132,7 @@ struct SoundRecipeRecord {
                           Field{"room", &R::room}};
     }
 
-    // The recipe for the synthesizer, levelled to `loudness` dBFS; std::invalid_argument
+    // The recipe for the synthesizer, levelled to `loudness` LUFS; std::invalid_argument
     // saying what is wrong with it.
     Recipe ToRecipe(float loudness) const;
 };

@@ -181,6 +181,14 @@ const LocaleTexts& LocaleTexts::English() {
         .GetReward = "Get Reward",
         .EsenceDrop = "Free Essence",
         .Claim = "Claim",
+        .Local_Server_Not_Answering = "The game’s own server is not answering. Trying again...",
+        .Account_Restored_From_Cloud = "The server refused the account saved on this device. It has been restored from your cloud save.",
+        .Saved_Account_Refused = "The server refused the account saved on this device, and no other copy of it was found. You can try again later, or start again as a new player.",
+        .Try_Again = "Try again",
+        .New_Player = "New player",
+        .Settings_Not_Saved = "The game cannot save its settings on this device, so changes will be lost when it closes. Please free some space or check the game’s folder.",
+        .Account_Cannot_Be_Kept = "The game cannot save anything on this device, so it cannot keep an account here. Please free some space or check the game’s folder, then start the game again.",
+        .Local_Server_Cannot_Start = "The game’s own server cannot start, so the game cannot go on: {0}",
     };
     // clang-format on
     return texts;

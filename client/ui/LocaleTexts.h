@@ -187,7 +187,15 @@
     KEY(WinStrike) \
     KEY(GetReward) \
     KEY(EsenceDrop) \
-    KEY(Claim)
+    KEY(Claim) \
+    KEY(Local_Server_Not_Answering) \
+    KEY(Account_Restored_From_Cloud) \
+    KEY(Saved_Account_Refused) \
+    KEY(Try_Again) \
+    KEY(New_Player) \
+    KEY(Settings_Not_Saved) \
+    KEY(Account_Cannot_Be_Kept) \
+    KEY(Local_Server_Cannot_Start)
 // clang-format on
 
 // Each language fills its texts in with designated initializers, so a misspelt key, or one

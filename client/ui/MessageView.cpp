@@ -8,30 +8,26 @@
 #include "protocol/model/C.h"
 
 void MessageView::SetParts(const Parts& parts) {
-    _canvas = parts.canvas;
-    _titleText = parts.titleText;
-    _contentTransform = parts.contentTransform;
-    _buttonsTransform = parts.buttonsTransform;
-    _closeButton = parts.closeButton;
-    _buttonBar = parts.buttonBar;
+    _parts = parts;
 }
 
 void MessageView::Awake() {
-    if (_closeButton) _closeClick = _closeButton->OnClick.Subscribe([this] { OnCloseClick(); });
+    if (_parts.closeButton)
+        _closeClick = _parts.closeButton->OnClick.Subscribe([this] { OnCloseClick(); });
 }
 
 void MessageView::Initialize(const std::string& titleKey, engine::Node& content, bool closeButton,
                              const std::vector<const engine::Template*>& buttonTemplates,
                              bool autoSorting, int forceZ) {
-    if (_canvas) {
-        _canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
-        _canvas->SetWorldCamera(engine::Camera::Main());
+    if (_parts.canvas) {
+        _parts.canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
+        _parts.canvas->SetWorldCamera(engine::Camera::Main());
         if (autoSorting) {
-            _canvas->SetOverrideSorting(true);
-            _canvas->SetSortingLayerName(std::string(C::SortingLayer_FrontUI));
-            _canvas->SetSortingOrder(NextZ());
+            _parts.canvas->SetOverrideSorting(true);
+            _parts.canvas->SetSortingLayerName(std::string(C::SortingLayer_FrontUI));
+            _parts.canvas->SetSortingOrder(NextZ());
         } else if (forceZ != UnusedZ) {
-            _canvas->SetSortingOrder(forceZ);
+            _parts.canvas->SetSortingOrder(forceZ);
         }
     }
     if ((autoSorting || forceZ != UnusedZ) && !_raisedZ) {
@@ -39,15 +35,15 @@ void MessageView::Initialize(const std::string& titleKey, engine::Node& content,
         _raisedZ = true;
     }
 
-    if (_contentTransform) {
-        content.SetParent(&_contentTransform->GetNode(), false);
+    if (_parts.contentTransform) {
+        content.SetParent(_parts.contentTransform->GetNode(), false);
         content.SetSiblingIndex(0);
     }
 
     ClearButtons();
     for (const engine::Template* buttonTemplate : buttonTemplates) {
-        if (!_buttonsTransform) break;
-        engine::Node& copy = buttonTemplate->Instantiate(&_buttonsTransform->GetNode());
+        if (!_parts.buttonsTransform) break;
+        engine::Node& copy = buttonTemplate->Instantiate(&_parts.buttonsTransform->GetNode());
         auto* button = copy.GetComponent<engine::Button>();
         if (!button) {
             throw std::invalid_argument("The dialog button template " + buttonTemplate->Name() +
@@ -62,10 +58,10 @@ void MessageView::Initialize(const std::string& titleKey, engine::Node& content,
             }));
         _buttons.emplace_back(button);
     }
-    if (_buttonBar) _buttonBar->SetActive(!_buttons.empty());
+    if (_parts.buttonBar) _parts.buttonBar->SetActive(!_buttons.empty());
 
-    if (_titleText) _titleText->SetKey(titleKey);
-    if (_closeButton) _closeButton->GetNode().SetActive(closeButton);
+    if (_parts.titleText) _parts.titleText->SetKey(titleKey);
+    if (_parts.closeButton) _parts.closeButton->GetNode().SetActive(closeButton);
 }
 
 void MessageView::ClearButtons() {

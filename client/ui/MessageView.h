@@ -33,12 +33,12 @@ public:
 
     // Scene setting: the dialog's parts.
     struct Parts {
-        engine::Canvas* canvas = nullptr;
-        Localized* titleText = nullptr;
-        engine::RectTransform* contentTransform = nullptr;
-        engine::RectTransform* buttonsTransform = nullptr;
-        engine::Button* closeButton = nullptr;
-        engine::Node* buttonBar = nullptr;
+        engine::Handle<engine::Canvas> canvas;
+        engine::Handle<Localized> titleText;
+        engine::Handle<engine::RectTransform> contentTransform;
+        engine::Handle<engine::RectTransform> buttonsTransform;
+        engine::Handle<engine::Button> closeButton;
+        engine::Handle<engine::Node> buttonBar;
     };
     void SetParts(const Parts& parts);
 
@@ -56,12 +56,12 @@ public:
     void OnCloseClick();
     void Close();
 
-    engine::RectTransform* ContentTransform() const { return _contentTransform.Get(); }
+    engine::RectTransform* ContentTransform() const { return _parts.contentTransform.Get(); }
     const std::vector<engine::Handle<engine::Button>>& Buttons() const { return _buttons; }
-    engine::Button* CloseButton() const { return _closeButton.Get(); }
-    engine::Node* ButtonBar() const { return _buttonBar.Get(); }
-    Localized* TitleText() const { return _titleText.Get(); }
-    engine::Canvas* Canvas() const { return _canvas.Get(); }
+    engine::Button* CloseButton() const { return _parts.closeButton.Get(); }
+    engine::Node* ButtonBar() const { return _parts.buttonBar.Get(); }
+    Localized* TitleText() const { return _parts.titleText.Get(); }
+    engine::Canvas* Canvas() const { return _parts.canvas.Get(); }
 
     engine::Event<EventArgs&> ButtonClicked;
 
@@ -80,12 +80,7 @@ private:
         static constexpr auto Lives = ClientContext::Lifetime::Context;
         int z = 0;
     };
-    engine::Handle<engine::Canvas> _canvas;
-    engine::Handle<Localized> _titleText;
-    engine::Handle<engine::RectTransform> _contentTransform;
-    engine::Handle<engine::RectTransform> _buttonsTransform;
-    engine::Handle<engine::Button> _closeButton;
-    engine::Handle<engine::Node> _buttonBar;
+    Parts _parts;
     std::vector<engine::Handle<engine::Button>> _buttons;
     std::vector<engine::Subscription> _buttonClicks;
     engine::Subscription _closeClick;

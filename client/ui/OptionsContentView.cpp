@@ -27,29 +27,24 @@ const char* SwitchKey(bool on) {
 }  // namespace
 
 void OptionsContentView::SetParts(const Parts& parts) {
-    _musicButton = parts.musicButton;
-    _soundButton = parts.soundButton;
-    _languageButton = parts.languageButton;
-    _privacyPolicyButton = parts.privacyPolicyButton;
-    _messageViewTemplate = parts.messageViewTemplate;
-    _languagesListTemplate = parts.languagesListTemplate;
+    _parts = parts;
 }
 
 void OptionsContentView::Awake() {
-    _musicClick = OnClick(_musicButton.Get(), [this] { OnMusicClick(); });
-    _soundClick = OnClick(_soundButton.Get(), [this] { OnSoundClick(); });
-    _languageClick = OnClick(_languageButton.Get(), [this] { OnLanguageClick(); });
-    if (_privacyPolicyButton) {
+    _musicClick = OnClick(_parts.musicButton.Get(), [this] { OnMusicClick(); });
+    _soundClick = OnClick(_parts.soundButton.Get(), [this] { OnSoundClick(); });
+    _languageClick = OnClick(_parts.languageButton.Get(), [this] { OnLanguageClick(); });
+    if (_parts.privacyPolicyButton) {
         _privacyPolicyClick =
-            _privacyPolicyButton->OnClick.Subscribe([this] { OnPrivacyPolicyClick(); });
+            _parts.privacyPolicyButton->OnClick.Subscribe([this] { OnPrivacyPolicyClick(); });
     }
 }
 
 void OptionsContentView::Initialize() {
     const SoundController& sound = SoundController::Instance();
-    if (_musicButton) _musicButton->Initialize(SwitchKey(sound.MusicOn()), 0);
-    if (_soundButton) _soundButton->Initialize(SwitchKey(sound.SoundOn()), 0);
-    if (_languageButton) _languageButton->Initialize(Locale::LocaleName(), 0);
+    if (_parts.musicButton) _parts.musicButton->Initialize(SwitchKey(sound.MusicOn()), 0);
+    if (_parts.soundButton) _parts.soundButton->Initialize(SwitchKey(sound.SoundOn()), 0);
+    if (_parts.languageButton) _parts.languageButton->Initialize(Locale::LocaleName(), 0);
 }
 
 void OptionsContentView::OnMusicClick() {
@@ -65,11 +60,11 @@ void OptionsContentView::OnSoundClick() {
 }
 
 void OptionsContentView::OnLanguageClick() {
-    if (!_messageViewTemplate || !_languagesListTemplate || !GetScene()) return;
+    if (!_parts.messageViewTemplate || !_parts.languagesListTemplate || !GetScene()) return;
     engine::Scene& scene = *GetScene();
-    auto* view = scene.AddRoot(_messageViewTemplate->Build()).GetComponent<MessageView>();
-    auto* list =
-        scene.AddRoot(_languagesListTemplate->Build()).GetComponent<LanguagesListContentView>();
+    auto* view = scene.AddRoot(_parts.messageViewTemplate->Build()).GetComponent<MessageView>();
+    auto* list = scene.AddRoot(_parts.languagesListTemplate->Build())
+                     .GetComponent<LanguagesListContentView>();
     if (!view || !list) return;
     list->Initialize(*view);
     view->Initialize("Language", list->GetNode(), true, {}, true);

@@ -19,10 +19,10 @@ public:
 
     // Scene settings: the buttons, and the templates of the language dialog and its list.
     struct Parts {
-        ButtonWithValue* musicButton = nullptr;
-        ButtonWithValue* soundButton = nullptr;
-        ButtonWithValue* languageButton = nullptr;
-        engine::Button* privacyPolicyButton = nullptr;
+        engine::Handle<ButtonWithValue> musicButton;
+        engine::Handle<ButtonWithValue> soundButton;
+        engine::Handle<ButtonWithValue> languageButton;
+        engine::Handle<engine::Button> privacyPolicyButton;
         const engine::Template* messageViewTemplate = nullptr;
         const engine::Template* languagesListTemplate = nullptr;
     };
@@ -40,12 +40,7 @@ protected:
     void Awake() override;
 
 private:
-    engine::Handle<ButtonWithValue> _musicButton;
-    engine::Handle<ButtonWithValue> _soundButton;
-    engine::Handle<ButtonWithValue> _languageButton;
-    engine::Handle<engine::Button> _privacyPolicyButton;
-    const engine::Template* _messageViewTemplate = nullptr;
-    const engine::Template* _languagesListTemplate = nullptr;
+    Parts _parts;
     engine::Subscription _musicClick;
     engine::Subscription _soundClick;
     engine::Subscription _languageClick;

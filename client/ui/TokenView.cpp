@@ -350,7 +350,7 @@ void TokenView::SetHealth(int32_t value, bool animated) {
     }
     for (size_t i = hearts.size(); i < wanted; ++i) {
         Node& heart = brask::Pool::Instantiate(HeartTemplate());
-        heart.SetParent(panel, false);
+        heart.SetParent(*panel, false);
         heart.SetSiblingIndex(static_cast<int>(panel->ChildCount()) - 1);
         heart.GetTransform().SetLocalScale({1, 1, 1});
         if (auto* layout = heart.GetComponent<engine::LayoutElement>())

@@ -1,21 +1,25 @@
 #include "engine/assets/AssetStore.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <numeric>
 #include <unordered_map>
 
+#include "engine/assets/ArtCache.h"
 #include "engine/assets/AssetWorkers.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureAtlas.h"
 
 namespace engine {
@@ -85,6 +89,49 @@ TextureAtlas::Picture PictureOf(std::string name, const Drawing& drawing, float 
             {0.5f, 0.5f},     AssetStore::PixelsPerUnit * scale,
             drawing.shown,    drawing.part.offset,
             drawing.part.size};
+}
+
+// The key of a load's drawn art: its kind, its names and sources, the scale, and how they
+// are drawn.
+ArtCache::Key CacheKey(std::string_view kind, float scale) {
+    ArtCache::Key key;
+    key.Add(kind).Add(static_cast<double>(scale));
+    const SDL_version* image = IMG_Linked_Version();
+    key.Add(static_cast<int64_t>(image->major * 10000 + image->minor * 100 + image->patch));
+    return key;
+}
+
+void AddSource(ArtCache::Key& key, std::string_view name, const std::optional<std::string>& text) {
+    key.Add(name).Add(static_cast<int64_t>(text.has_value())).Add(text ? *text : "");
+}
+
+// A cached load's pictures, unless the entry does not fit the load (then it is drawn again).
+std::optional<ArtCache::Entry> ReadCached(const std::shared_ptr<const ArtCache>& cache,
+                                          const ArtCache::Key& key, size_t numbersBelow) {
+    if (!cache) return std::nullopt;
+    std::optional<ArtCache::Entry> entry = cache->Read(key);
+    if (!entry) return std::nullopt;
+    for (uint32_t number : entry->numbers) {
+        if (number >= numbersBelow) return std::nullopt;
+    }
+    return entry;
+}
+
+// The main thread's step of a frame sequence: takes in its pages and names each frame.
+AssetRequest<AssetStore::Frames>::Finish Finished(std::string name,
+                                                  std::shared_ptr<TextureAtlas::Apart> apart,
+                                                  std::vector<size_t> drawnAs,
+                                                  std::shared_ptr<TextureAtlas> atlas) {
+    return [apart, drawnAs, name, atlas] {
+        const auto packed = atlas->Adopt(std::move(*apart));
+        AssetStore::Frames frames;
+        for (size_t i = 0; i < drawnAs.size(); ++i) {
+            auto frame = std::make_shared<Sprite>(*packed[drawnAs[i]]);
+            frame->name = name + "#" + std::to_string(i);
+            frames.push_back(std::move(frame));
+        }
+        return frames;
+    };
 }
 
 template <typename T>
@@ -167,12 +214,34 @@ AssetRequest<AssetStore::ClipPointer> AssetStore::LoadClipAsync(std::string_view
     return RunOnWorker<ClipPointer>(PrepareClip(name));
 }
 
+void AssetStore::SetCacheFolder(const std::filesystem::path& folder) {
+    _cache = folder.empty() ? nullptr : std::make_shared<const ArtCache>(folder);
+}
+
 std::function<AssetRequest<AssetStore::SpritePointer>::Finish()> AssetStore::PrepareSprite(
     std::string_view name) const {
+    using Finish = AssetRequest<SpritePointer>::Finish;
     return [file = Resolve(_root, name, {".svg"}), name = std::string(name), scale = _scale,
-            atlas = _atlas] {
+            atlas = _atlas, cache = _cache]() -> Finish {
         const auto text = ReadFile(file);
+        ArtCache::Key key = CacheKey("sprite", scale);
+        AddSource(key, name, text);
+        // A single picture goes into the shared pages on the main thread, cached or drawn.
+        if (auto entry = text ? ReadCached(cache, key, 0) : std::nullopt;
+            entry && entry->apart.sprites.size() == 1) {
+            const auto cached = std::shared_ptr<const Sprite>(std::move(entry->apart.sprites[0]));
+            return [cached, atlas]() -> SpritePointer {
+                if (!cached->texture) return cached;
+                const Vector2Int shown = cached->TrimmedSize();
+                return atlas->Add(
+                    {cached->name, cached->texture->Pixels(), cached->pivot, cached->pixelsPerUnit,
+                     TextureAtlas::Region{cached->position.x, cached->position.y, shown.x, shown.y},
+                     cached->trimTopLeft - cached->position, cached->size});
+            };
+        }
         const Drawing drawing = text ? DrawText(*text, scale, *file) : Drawing{};
+        if (cache && drawing.part.pixels)
+            cache->Write(key, {atlas->PackApart({PictureOf(name, drawing, scale)}), {}});
         return [drawing, name, scale, atlas]() -> SpritePointer {
             if (!drawing.part.pixels) return nullptr;
             return atlas->Add(PictureOf(name, drawing, scale));
@@ -185,32 +254,47 @@ std::function<AssetRequest<AssetStore::Frames>::Finish()> AssetStore::PrepareSpr
     std::vector<std::optional<fs::path>> files;
     for (const std::string& name : names)
         files.push_back(Resolve(_root, name, {".svg"}));
-    return [files, names, scale = _scale, atlas = _atlas] {
-        // The largest are drawn first, so that none is left to hold up the end.
+    return [files, names, scale = _scale, atlas = _atlas, cache = _cache] {
         std::vector<std::optional<std::string>> texts;
-        for (const auto& file : files)
-            texts.push_back(ReadFile(file));
-        const auto area = [&](size_t i) {
-            const auto size = texts[i] ? SvgRasterizer::Size(*texts[i]) : std::nullopt;
-            return size ? size->x * size->y : 0.f;
-        };
-        std::vector<size_t> order(names.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](size_t a, size_t b) { return area(a) > area(b); });
-        std::vector<Drawing> drawings(names.size());
-        AssetWorkers::Shared().ParallelFor(names.size(), [&](size_t k) {
-            const size_t i = order[k];
-            if (texts[i]) drawings[i] = DrawText(*texts[i], scale, *files[i]);
-        });
-        std::vector<TextureAtlas::Picture> pictures;
-        std::vector<size_t> drawn;
-        for (size_t i = 0; i < names.size(); ++i) {
-            if (!drawings[i].part.pixels) continue;
-            pictures.push_back(PictureOf(names[i], drawings[i], scale));
-            drawn.push_back(i);
+        ArtCache::Key key = CacheKey("sprites", scale);
+        for (size_t i = 0; i < files.size(); ++i) {
+            texts.push_back(ReadFile(files[i]));
+            AddSource(key, names[i], texts.back());
         }
-        auto apart = std::make_shared<TextureAtlas::Apart>(atlas->PackApart(pictures));
+        std::shared_ptr<TextureAtlas::Apart> apart;
+        // The name each sprite is of.
+        std::vector<size_t> drawn;
+        if (auto entry = ReadCached(cache, key, names.size())) {
+            drawn.assign(entry->numbers.begin(), entry->numbers.end());
+            if (drawn.size() == entry->apart.sprites.size())
+                apart = std::make_shared<TextureAtlas::Apart>(std::move(entry->apart));
+        }
+        if (!apart) {
+            // The largest are drawn first, so that none is left to hold up the end.
+            const auto area = [&](size_t i) {
+                const auto size = texts[i] ? SvgRasterizer::Size(*texts[i]) : std::nullopt;
+                return size ? size->x * size->y : 0.f;
+            };
+            std::vector<size_t> order(names.size());
+            std::iota(order.begin(), order.end(), 0);
+            std::stable_sort(order.begin(), order.end(),
+                             [&](size_t a, size_t b) { return area(a) > area(b); });
+            std::vector<Drawing> drawings(names.size());
+            AssetWorkers::Shared().ParallelFor(names.size(), [&](size_t k) {
+                const size_t i = order[k];
+                if (texts[i]) drawings[i] = DrawText(*texts[i], scale, *files[i]);
+            });
+            std::vector<TextureAtlas::Picture> pictures;
+            drawn.clear();
+            for (size_t i = 0; i < names.size(); ++i) {
+                if (!drawings[i].part.pixels) continue;
+                pictures.push_back(PictureOf(names[i], drawings[i], scale));
+                drawn.push_back(i);
+            }
+            ArtCache::Entry entry{atlas->PackApart(pictures), {drawn.begin(), drawn.end()}};
+            if (cache) cache->Write(key, entry);
+            apart = std::make_shared<TextureAtlas::Apart>(std::move(entry.apart));
+        }
         return [apart, drawn, count = names.size(), atlas] {
             const auto packed = atlas->Adopt(std::move(*apart));
             Frames sprites(count);
@@ -224,12 +308,41 @@ std::function<AssetRequest<AssetStore::Frames>::Finish()> AssetStore::PrepareSpr
 std::function<AssetRequest<AssetStore::Frames>::Finish()> AssetStore::PrepareFrames(
     std::string_view name, const FrameSequence& sequence) const {
     return [file = Resolve(_root, name, {".svg"}), name = std::string(name), sequence,
-            scale = _scale, atlas = _atlas] {
+            scale = _scale, atlas = _atlas, cache = _cache] {
         // Frame i shows the drawing of frame drawnAs[i]: frames whose text comes out the same
         // are drawn once and share their place in the atlas.
         std::vector<Drawing> drawings;
         std::vector<size_t> drawnAs;
-        if (const auto text = ReadFile(file)) {
+        const auto text = ReadFile(file);
+        ArtCache::Key key = CacheKey("frames", scale);
+        AddSource(key, name, text);
+        key.Add(static_cast<int64_t>(sequence.count))
+            .Add(static_cast<double>(sequence.firstAngle))
+            .Add(static_cast<double>(sequence.angleStep));
+        for (const float axis :
+             {sequence.xAxis.x, sequence.xAxis.y, sequence.yAxis.x, sequence.yAxis.y})
+            key.Add(static_cast<double>(axis));
+        for (const SvgRasterizer::Parameters& parameters : sequence.parameters) {
+            key.Add(static_cast<int64_t>(parameters.size()));
+            for (const auto& [placeholder, value] : parameters)
+                key.Add(placeholder).Add(value);
+        }
+        std::optional<ArtCache::Entry> cached =
+            text ? ReadCached(cache, key, std::numeric_limits<size_t>::max()) : std::nullopt;
+        if (cached) {
+            drawnAs.assign(cached->numbers.begin(), cached->numbers.end());
+            const bool fits = drawnAs.size() == static_cast<size_t>(std::max(0, sequence.count)) &&
+                              std::all_of(drawnAs.begin(), drawnAs.end(), [&](size_t k) {
+                                  return k < cached->apart.sprites.size();
+                              });
+            if (!fits) cached.reset();
+        }
+        if (cached) {
+            return Finished(name, std::make_shared<TextureAtlas::Apart>(std::move(cached->apart)),
+                            std::move(drawnAs), atlas);
+        }
+        drawnAs.clear();
+        if (text) {
             const auto count = static_cast<size_t>(std::max(0, sequence.count));
             std::vector<std::string> texts(count);
             std::vector<size_t> distinct;
@@ -276,17 +389,10 @@ std::function<AssetRequest<AssetStore::Frames>::Finish()> AssetStore::PrepareFra
         std::vector<TextureAtlas::Picture> pictures;
         for (const Drawing& drawing : drawings)
             pictures.push_back(PictureOf(name, drawing, scale));
-        auto apart = std::make_shared<TextureAtlas::Apart>(atlas->PackApart(pictures));
-        return [apart, drawnAs, name, atlas] {
-            const auto packed = atlas->Adopt(std::move(*apart));
-            Frames frames;
-            for (size_t i = 0; i < drawnAs.size(); ++i) {
-                auto frame = std::make_shared<Sprite>(*packed[drawnAs[i]]);
-                frame->name = name + "#" + std::to_string(i);
-                frames.push_back(std::move(frame));
-            }
-            return frames;
-        };
+        ArtCache::Entry entry{atlas->PackApart(pictures), {drawnAs.begin(), drawnAs.end()}};
+        if (cache && !drawings.empty()) cache->Write(key, entry);
+        return Finished(name, std::make_shared<TextureAtlas::Apart>(std::move(entry.apart)),
+                        std::move(drawnAs), atlas);
     };
 }
 

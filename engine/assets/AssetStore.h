@@ -12,13 +12,16 @@
 
 namespace engine {
 
+class ArtCache;
 class AudioClip;
 class TextureAtlas;
 struct Sprite;
 
 // The game's art, data and sounds, loaded by name from the assets folder, at once or over
 // frames. SVG art is drawn at its own size for a screen 1280 pixels high and rasterized at the
-// store's scale into shared atlas pages. A load that fails gives nothing and logs why.
+// store's scale into shared atlas pages; with a cache folder, what is drawn is kept there and
+// read back by later loads of the same sources at the same scale instead of being drawn again.
+// A load that fails gives nothing and logs why.
 class AssetStore {
 public:
     using SpritePointer = std::shared_ptr<const Sprite>;
@@ -45,6 +48,9 @@ public:
     const std::filesystem::path& Root() const { return _root; }
     float Scale() const { return _scale; }
     const TextureAtlas& Atlas() const { return *_atlas; }
+    // Loads asked for from now on keep their drawn art in the folder, made when first needed;
+    // an empty path keeps none.
+    void SetCacheFolder(const std::filesystem::path& folder);
 
     // "tiles/grass" is tiles/grass.svg as a sprite, tiles/grass.json as data and
     // tiles/grass.wav (or .ogg) as a sound; a name that ends in the kind's extension is taken as
@@ -79,6 +85,7 @@ private:
     std::filesystem::path _root;
     float _scale;
     std::shared_ptr<TextureAtlas> _atlas;
+    std::shared_ptr<const ArtCache> _cache;
 };
 
 }  // namespace engine

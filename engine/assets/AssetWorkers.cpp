@@ -1,10 +1,24 @@
 #include "engine/assets/AssetWorkers.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <atomic>
 #include <memory>
 
 namespace engine {
+
+namespace {
+
+// What a job made may be what the main thread waits for: a main loop waiting on events wakes.
+void WakeMainLoop() {
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+}
+
+}  // namespace
 
 AssetWorkers::AssetWorkers(unsigned threads) {
     for (unsigned i = 0; i < std::max(1u, threads); ++i)
@@ -74,6 +88,7 @@ void AssetWorkers::Serve() {
             _jobs.pop_front();
         }
         job();
+        WakeMainLoop();
     }
 }
 

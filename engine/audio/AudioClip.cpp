@@ -66,6 +66,8 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels,
     if (_samples.empty() || _samples.size() % static_cast<size_t>(channels) != 0) {
         throw std::invalid_argument("a clip holds one or more whole frames");
     }
+    // Samples made longer than they came out (a sound's room for its tail) keep no spare memory.
+    _samples.shrink_to_fit();
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, std::vector<float> samples,

@@ -37,6 +37,10 @@ void AudioSource::SetLoop(bool loop) {
     if (playing) Play();
 }
 
+void AudioSource::SetFade(float seconds) {
+    _fade = std::max(0.0f, seconds);
+}
+
 void AudioSource::SetOutputGroup(std::shared_ptr<AudioMixerGroup> group) {
     _outputGroup = std::move(group);
     _groupVolumeChanged = _outputGroup
@@ -55,7 +59,7 @@ void AudioSource::Play() {
     ReleaseVoice();
     _time = from < _clip->Length() ? from : 0;
     _voiceStartedAt = engine::Time::RealtimeSinceStartup();
-    _voice = AudioDevice::Backend().Start(_clip, _time, _loop, Gain());
+    _voice = AudioDevice::Backend().Start(_clip, _time, _loop, Gain(), _fade);
 }
 
 void AudioSource::Stop() {
@@ -99,7 +103,7 @@ void AudioSource::ApplyGain() {
 void AudioSource::ReleaseVoice() {
     _playingByName = false;
     if (_voice == IAudioBackend::NoVoice) return;
-    AudioDevice::Backend().Stop(_voice);
+    AudioDevice::Backend().Stop(_voice, _fade);
     _voice = IAudioBackend::NoVoice;
 }
 

@@ -32,6 +32,10 @@ public:
     const std::shared_ptr<AudioMixerGroup>& OutputGroup() const { return _outputGroup; }
     // None plays at the source's own volume.
     void SetOutputGroup(std::shared_ptr<AudioMixerGroup> group);
+    // Seconds over which playing rises from silence and stopping falls to it; 0, as for short
+    // sounds, starts and stops at once.
+    float Fade() const { return _fade; }
+    void SetFade(float seconds);
 
     // Plays from the current position; keeps playing when it already is; nothing without a clip.
     void Play();
@@ -61,6 +65,7 @@ private:
     Subscription _groupVolumeChanged;
     float _volume = 1;
     bool _loop = false;
+    float _fade = 0;
     // The position while no voice plays; the position the voice started from while one does.
     float _time = 0;
     IAudioBackend::Voice _voice = IAudioBackend::NoVoice;

@@ -25,7 +25,53 @@ struct SdlMixerAudioBackend::DeviceSound {
     mutable Mix_Chunk chunk{};
 };
 
+// A voice's fade: on the mixer's thread its gain moves towards the target by one step a frame.
+struct SdlMixerAudioBackend::Fader {
+    Fader(PcmFormat format, float seconds) : device(format), step(StepFor(format, seconds)) {}
+
+    static float StepFor(PcmFormat format, float seconds) {
+        return 1 / std::max(seconds * static_cast<float>(format.frequency), 1.0f);
+    }
+
+    template <typename Sample>
+    void Apply(Sample* samples, size_t frames) {
+        const float to = target.load(std::memory_order_relaxed);
+        const float by = step.load(std::memory_order_relaxed);
+        if (gain == 1 && to == 1) return;
+        const auto channels = static_cast<size_t>(device.channels);
+        for (size_t frame = 0; frame < frames; ++frame) {
+            gain = gain < to ? std::min(to, gain + by) : std::max(to, gain - by);
+            for (size_t c = 0; c < channels; ++c) {
+                Sample& sample = samples[frame * channels + c];
+                sample = static_cast<Sample>(static_cast<float>(sample) * gain);
+            }
+        }
+    }
+
+    // The mixer's effect hook.
+    static void Run(int, void* stream, int length, void* data) {
+        auto& fader = *static_cast<Fader*>(data);
+        const size_t bytes = static_cast<size_t>(length);
+        const auto channels = static_cast<size_t>(fader.device.channels);
+        if (fader.device.format == AUDIO_S16SYS) {
+            fader.Apply(static_cast<int16_t*>(stream), bytes / sizeof(int16_t) / channels);
+        } else if (fader.device.format == AUDIO_F32SYS) {
+            fader.Apply(static_cast<float*>(stream), bytes / sizeof(float) / channels);
+        }
+    }
+
+    const PcmFormat device;
+    std::atomic<float> target{1};
+    std::atomic<float> step;
+    // The mixer thread's own.
+    float gain = 0;
+};
+
 namespace {
+
+// Milliseconds a stopped voice may play on past its fade before the mixer halts it: about what
+// the mixer works ahead.
+constexpr int HaltMargin = 50;
 
 int MixVolume(float gain) {
     return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -61,26 +107,44 @@ SdlMixerAudioBackend::~SdlMixerAudioBackend() {
 }
 
 IAudioBackend::Voice SdlMixerAudioBackend::Start(const std::shared_ptr<const AudioClip>& clip,
-                                                 float from, bool loop, float gain) {
+                                                 float from, bool loop, float gain, float fade) {
     const Voice voice = NextVoice();
     std::shared_ptr<const DeviceSound> sound = Converted(clip);
     if (!sound) return voice;
     if (from > 0) sound = FromPosition(std::move(sound), from, loop);
     const int channel = FreeChannel();
+    Channel& record = _channels[static_cast<size_t>(channel)];
+    // A voice that faded out there may still have its fader with the mixer.
+    if (record.fader) Mix_UnregisterAllEffects(channel);
+    record = {};
+    if (fade > 0) {
+        record.fader = std::make_unique<Fader>(_device, fade);
+        Mix_RegisterEffect(channel, &Fader::Run, nullptr, record.fader.get());
+    }
     Mix_Volume(channel, MixVolume(gain));
     if (Mix_PlayChannel(channel, &sound->chunk, loop ? -1 : 0) < 0) {
         Log::Error("Cannot play the sound " + clip->Name() + ": " + Mix_GetError());
         return voice;
     }
-    _channels[static_cast<size_t>(channel)] = {voice, std::move(sound)};
+    record.voice = voice;
+    record.sound = std::move(sound);
     return voice;
 }
 
-void SdlMixerAudioBackend::Stop(Voice voice) {
+void SdlMixerAudioBackend::Stop(Voice voice, float fade) {
     const int channel = ChannelOf(voice);
     if (channel < 0) return;
+    Channel& record = _channels[static_cast<size_t>(channel)];
+    record.voice = NoVoice;
+    if (fade > 0 && record.fader) {
+        record.fader->step.store(Fader::StepFor(_device, fade), std::memory_order_relaxed);
+        record.fader->target.store(0, std::memory_order_relaxed);
+        Mix_ExpireChannel(channel, static_cast<int>(std::ceil(fade * 1000)) + HaltMargin);
+        return;
+    }
+    // Halting also takes the fader off the channel.
     Mix_HaltChannel(channel);
-    _channels[static_cast<size_t>(channel)] = {};
+    record = {};
 }
 
 void SdlMixerAudioBackend::SetGain(Voice voice, float gain) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,7 +13,8 @@ namespace engine {
 
 // Plays through the audio device with SDL_mixer: one mixer channel per voice, more channels
 // when all are busy, and a channel whose clip has ended is free for the next voice. Clips are
-// converted to the device's format once and kept while they are alive.
+// converted to the device's format once and kept while they are alive. Fades are worked out
+// sample by sample on the mixer's thread.
 class SdlMixerAudioBackend final : public IAudioBackend {
 public:
     // Nullptr, with SDL's reason in error, when no device can be opened.
@@ -21,17 +23,21 @@ public:
     SdlMixerAudioBackend(const SdlMixerAudioBackend&) = delete;
     SdlMixerAudioBackend& operator=(const SdlMixerAudioBackend&) = delete;
 
-    Voice Start(const std::shared_ptr<const AudioClip>& clip, float from, bool loop,
-                float gain) override;
-    void Stop(Voice voice) override;
+    Voice Start(const std::shared_ptr<const AudioClip>& clip, float from, bool loop, float gain,
+                float fade) override;
+    void Stop(Voice voice, float fade) override;
     void SetGain(Voice voice, float gain) override;
     bool IsPlaying(Voice voice) const override;
 
 private:
     struct DeviceSound;
+    struct Fader;
+    // A stopped voice that fades out keeps its sound and fader here until the channel is used
+    // again, by which time the mixer has let go of both.
     struct Channel {
         Voice voice = NoVoice;
         std::shared_ptr<const DeviceSound> sound;
+        std::unique_ptr<Fader> fader;
     };
 
     explicit SdlMixerAudioBackend(PcmFormat device);

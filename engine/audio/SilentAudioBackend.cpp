@@ -7,14 +7,14 @@
 namespace engine {
 
 IAudioBackend::Voice SilentAudioBackend::Start(const std::shared_ptr<const AudioClip>& clip,
-                                               float from, bool loop, float) {
+                                               float from, bool loop, float, float) {
     const Voice voice = NextVoice();
     _endsAt[voice] = loop ? std::numeric_limits<double>::infinity()
                           : Time::RealtimeSinceStartup() + (clip->Length() - from);
     return voice;
 }
 
-void SilentAudioBackend::Stop(Voice voice) {
+void SilentAudioBackend::Stop(Voice voice, float) {
     _endsAt.erase(voice);
 }
 

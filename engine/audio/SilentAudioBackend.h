@@ -11,9 +11,9 @@ namespace engine {
 // for tests, headless runs and when no audio device can be opened.
 class SilentAudioBackend final : public IAudioBackend {
 public:
-    Voice Start(const std::shared_ptr<const AudioClip>& clip, float from, bool loop,
-                float gain) override;
-    void Stop(Voice voice) override;
+    Voice Start(const std::shared_ptr<const AudioClip>& clip, float from, bool loop, float gain,
+                float fade) override;
+    void Stop(Voice voice, float fade) override;
     void SetGain(Voice, float) override {}
     bool IsPlaying(Voice voice) const override;
 

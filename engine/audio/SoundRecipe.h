@@ -6,8 +6,9 @@
 namespace engine {
 
 // A sound for the synthesizer to make: tracks of notes, each played by its own instrument, in
-// beats at a tempo, then an echo and a room, levelled to a loudness. A short sound stops at its
-// length; a loop wraps what rings past its end round onto its start, so it repeats seamlessly.
+// beats at a tempo, then an echo and a room, levelled to a loudness. A short sound rings on past
+// its length until its tail has died away; a loop wraps what rings past its end round onto its
+// start, so it repeats seamlessly.
 struct SoundRecipe {
     enum class Wave { Sine, Triangle, Square, Saw, Noise };
     enum class FilterKind { None, LowPass, HighPass, BandPass };
@@ -92,7 +93,8 @@ struct SoundRecipe {
     double length = 1;
     bool loop = false;
     uint32_t seed = 1;
-    // dBFS: the RMS of the loudest 100 ms is brought to this; peaks stay below -1 dBFS.
+    // LUFS: a loop's integrated loudness, a short sound's loudest 400 ms (see Loudness), is
+    // brought to this; peaks stay below -1 dBFS.
     float loudness = -18;
     std::vector<Track> tracks;
     Echo echo;

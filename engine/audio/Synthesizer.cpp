@@ -4,8 +4,11 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <stdexcept>
 #include <vector>
+
+#include "engine/audio/Loudness.h"
 
 namespace engine {
 
@@ -24,12 +27,20 @@ constexpr float MinAttack = 0.002f;
 constexpr float MinRelease = 0.005f;
 // -1 dBFS.
 constexpr float Ceiling = 0.891f;
-constexpr double LoudnessWindow = 0.1;
 constexpr double LimiterAttack = 0.002;
+constexpr double LimiterHold = 0.001;
 constexpr double LimiterRelease = 0.05;
+// A short sound ends once it has been quiet, below TailFloor times its peak (-60 dB), for
+// EndQuiet seconds, fading out over the last EndFade of them.
+constexpr double TailFloor = 1e-3;
+constexpr double EndQuiet = 0.02;
 constexpr double EndFade = 0.01;
-// Level below which an echo or a room counts as rung out.
+// Level below which an echo or a room counts as rung out, and, against the peak, below which
+// the effects stop being worked out: for a short sound, with room for the levelling to lift
+// its tail against its peak; for a loop, whose tail wraps onto its start, further down.
 constexpr double Silence = 1e-4;
+constexpr double RenderFloor = 3e-4;
+constexpr double LoopWrapFloor = 1e-5;
 
 size_t Samples(double seconds) {
     return static_cast<size_t>(std::lround(std::max(seconds, 0.0) * Rate));
@@ -173,7 +184,14 @@ public:
           _attack(std::max(instrument.envelope.attack, MinAttack)),
           _release(std::max(instrument.envelope.release, MinRelease)) {}
 
-    double Seconds() const { return _gate + _release; }
+    // Until the release has ended, or before that, an envelope that dies away to nothing has
+    // fallen below silence.
+    double Seconds() const {
+        const Recipe::Envelope& e = _instrument.envelope;
+        const double released = _gate + _release;
+        if (e.sustain > 0 || e.decay <= 0) return released;
+        return std::min(released, _attack + e.decay * std::log(1 / Silence) / 3);
+    }
 
     Control At(double t) const {
         const Recipe::Pitch& pitch = _instrument.pitch;
@@ -255,10 +273,14 @@ public:
                     return static_cast<float>((p < w ? 1 : -1) - (2 * w - 1)) + PolyBlep(p, step) -
                            PolyBlep(fall, step);
                 });
-            case Wave::Noise:
+            case Wave::Noise: {
+                const float gain = _o.gain;
+                Noise noise = _noise;
                 for (size_t i = 0; i < n; ++i)
-                    mix[i] += _o.gain * _noise.Next();
+                    mix[i] += gain * noise.Next();
+                _noise = noise;
                 return;
+            }
         }
     }
 
@@ -267,9 +289,11 @@ private:
     void Run(const std::array<double, Block>& steps, size_t n, std::array<float, Block>& mix,
              Shape shape) {
         double phase = _phase;
+        const double ratio = _ratio;
+        const float gain = _o.gain;
         for (size_t i = 0; i < n; ++i) {
-            const double step = std::min(steps[i] * _ratio, 0.5);
-            mix[i] += _o.gain * shape(phase, step);
+            const double step = std::min(steps[i] * ratio, 0.5);
+            mix[i] += gain * shape(phase, step);
             phase += step;
             if (phase >= 1) phase -= 1;
         }
@@ -325,19 +349,38 @@ double RingSeconds(double delaySeconds, double feedback) {
     return delaySeconds * std::ceil(std::log(Silence) / std::log(std::min(feedback, 0.99)));
 }
 
-void ApplyEcho(const Recipe::Echo& echo, std::vector<float>& samples) {
-    const size_t delay = Samples(echo.time);
-    if (delay == 0 || echo.mix <= 0) return;
-    std::vector<float> line(delay);
-    Damper damper(echo.damping);
-    size_t at = 0;
-    for (float& sample : samples) {
-        const float repeat = line[at];
-        line[at] = sample + echo.feedback * damper.Process(repeat);
-        sample += echo.mix * repeat;
-        if (++at == delay) at = 0;
+// A block of samples after another, each effect carrying its state from one block to the next.
+using Span = std::span<float>;
+
+class EchoEffect {
+public:
+    explicit EchoEffect(const Recipe::Echo& echo)
+        : _echo(echo), _line(echo.mix > 0 ? Samples(echo.time) : 0), _damper(echo.damping) {}
+
+    void Process(Span samples) {
+        if (_line.empty()) return;
+        const float feedback = _echo.feedback;
+        const float mix = _echo.mix;
+        Damper damper = _damper;
+        float* line = _line.data();
+        const size_t size = _line.size();
+        size_t at = _at;
+        for (float& sample : samples) {
+            const float repeat = line[at];
+            line[at] = sample + feedback * damper.Process(repeat);
+            sample += mix * repeat;
+            if (++at == size) at = 0;
+        }
+        _damper = damper;
+        _at = at;
     }
-}
+
+private:
+    const Recipe::Echo& _echo;
+    std::vector<float> _line;
+    Damper _damper;
+    size_t _at = 0;
+};
 
 // Freeverb's layout in mono: parallel damped combs, then allpasses in series.
 constexpr std::array<int, 8> CombLengths{1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
@@ -347,72 +390,140 @@ double RoomFeedback(const Recipe::Room& room) {
     return 0.7 + 0.28 * std::clamp(room.size, 0.0f, 0.9f);
 }
 
-void ApplyRoom(const Recipe::Room& room, std::vector<float>& samples) {
-    if (room.mix <= 0) return;
-    const float feedback = static_cast<float>(RoomFeedback(room));
-    const float damp = static_cast<float>(std::exp(-Tau * room.damping / Rate));
-    std::vector<float> wet(samples.size());
-    for (int length : CombLengths) {
-        std::vector<float> line(static_cast<size_t>(length));
+class RoomEffect {
+public:
+    explicit RoomEffect(const Recipe::Room& room)
+        : _mix(room.mix),
+          _feedback(static_cast<float>(RoomFeedback(room))),
+          _damp(static_cast<float>(std::exp(-Tau * room.damping / Rate))) {
+        if (_mix <= 0) return;
+        for (size_t i = 0; i < CombLengths.size(); ++i)
+            _combs[i].line.resize(static_cast<size_t>(CombLengths[i]));
+        for (size_t i = 0; i < AllpassLengths.size(); ++i)
+            _allpasses[i].line.resize(static_cast<size_t>(AllpassLengths[i]));
+    }
+
+    void Process(Span samples) {
+        if (_mix <= 0) return;
+        _wet.assign(samples.size(), 0);
+        // The state in locals: the compiler cannot tell the lines from the rest.
+        const float damp = _damp, feedback = _feedback;
+        float* wet = _wet.data();
+        for (Comb& comb : _combs) {
+            float* line = comb.line.data();
+            const size_t size = comb.line.size();
+            float store = comb.store;
+            size_t at = comb.at;
+            for (size_t i = 0; i < samples.size(); ++i) {
+                const float out = line[at];
+                store = out * (1 - damp) + store * damp;
+                line[at] = samples[i] * 0.05f + store * feedback;
+                wet[i] += out;
+                if (++at == size) at = 0;
+            }
+            comb.store = store;
+            comb.at = at;
+        }
+        for (Allpass& allpass : _allpasses) {
+            float* line = allpass.line.data();
+            const size_t size = allpass.line.size();
+            size_t at = allpass.at;
+            for (size_t i = 0; i < samples.size(); ++i) {
+                const float delayed = line[at];
+                line[at] = wet[i] + delayed * 0.5f;
+                wet[i] = delayed - wet[i];
+                if (++at == size) at = 0;
+            }
+            allpass.at = at;
+        }
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] += _mix * wet[i];
+    }
+
+private:
+    struct Comb {
+        std::vector<float> line;
         float store = 0;
         size_t at = 0;
-        for (size_t i = 0; i < samples.size(); ++i) {
-            const float out = line[at];
-            store = out * (1 - damp) + store * damp;
-            line[at] = samples[i] * 0.05f + store * feedback;
-            wet[i] += out;
-            if (++at == line.size()) at = 0;
-        }
-    }
-    for (int length : AllpassLengths) {
-        std::vector<float> line(static_cast<size_t>(length));
+    };
+    struct Allpass {
+        std::vector<float> line;
         size_t at = 0;
-        for (float& sample : wet) {
-            const float delayed = line[at];
-            line[at] = sample + delayed * 0.5f;
-            sample = delayed - sample;
-            if (++at == line.size()) at = 0;
+    };
+
+    float _mix;
+    float _feedback;
+    float _damp;
+    std::array<Comb, CombLengths.size()> _combs;
+    std::array<Allpass, AllpassLengths.size()> _allpasses;
+    std::vector<float> _wet;
+};
+
+class DcBlocker {
+public:
+    void Process(Span samples) {
+        float previousIn = _previousIn, previousOut = _previousOut;
+        for (float& sample : samples) {
+            previousOut = sample - previousIn + Pole * previousOut;
+            previousIn = sample;
+            sample = previousOut;
         }
+        _previousIn = previousIn;
+        _previousOut = previousOut;
     }
-    for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] += room.mix * wet[i];
-}
 
-void BlockDc(std::vector<float>& samples) {
-    const float pole = static_cast<float>(1 - Tau * 20 / Rate);
-    float previousIn = 0, previousOut = 0;
-    for (float& sample : samples) {
-        previousOut = sample - previousIn + pole * previousOut;
-        previousIn = sample;
-        sample = previousOut;
-    }
-}
+private:
+    static constexpr float Pole = static_cast<float>(1 - Tau * 20 / Rate);
+    float _previousIn = 0, _previousOut = 0;
+};
 
-// The RMS of the loudest window; a loop's windows run round its end.
-double LoudestRms(const std::vector<float>& samples, bool loop) {
-    const size_t window = Samples(LoudnessWindow);
-    const size_t n = samples.size();
-    const size_t span = loop ? n + std::min(window, n) : n;
-    std::vector<double> sums(span + 1);
-    for (size_t i = 0; i < span; ++i) {
-        const double s = samples[i % n];
-        sums[i + 1] = sums[i] + s * s;
+// Runs the notes through the echo, the room and the DC blocker, a block at a time, and stops
+// once, after the last note, the sound has stayed below `quiet` times its peak for longer than
+// an echo's repeat: the rest would only be silence. Returns the samples that are kept.
+size_t ApplyEffects(const Recipe& recipe, double notesEnd, double quiet,
+                    std::vector<float>& samples) {
+    constexpr size_t Chunk = 2048;
+    EchoEffect echo(recipe.echo);
+    RoomEffect room(recipe.room);
+    DcBlocker dc;
+    const size_t dryEnd = Samples(notesEnd);
+    const size_t quietSpan = Samples((recipe.echo.mix > 0 ? recipe.echo.time : 0) + 0.05);
+    float peak = 0;
+    size_t quietSince = 0;
+    for (size_t begin = 0; begin < samples.size(); begin += Chunk) {
+        const Span block = Span(samples).subspan(begin, std::min(Chunk, samples.size() - begin));
+        echo.Process(block);
+        room.Process(block);
+        dc.Process(block);
+        float blockPeak = 0;
+        for (float sample : block)
+            blockPeak = std::max(blockPeak, std::abs(sample));
+        peak = std::max(peak, blockPeak);
+        if (blockPeak > quiet * peak || begin < dryEnd) quietSince = begin + block.size();
+        if (begin + block.size() - quietSince >= quietSpan) return begin + block.size();
     }
-    double loudest = 0;
-    for (size_t end = std::min(window, span); end <= span; ++end)
-        loudest = std::max(loudest, sums[end] - sums[end - std::min(window, end)]);
-    return std::sqrt(loudest / static_cast<double>(window));
+    return samples.size();
 }
 
 // Turns the gain down smoothly around every peak above the ceiling, starting ahead of it.
 void Limit(std::vector<float>& samples, bool loop) {
     const size_t n = samples.size();
-    std::vector<float> gain(n);
+    std::vector<float> gain(n, 1);
+    // Each peak's gain holds over the samples about it, so that a crest over the ceiling is
+    // lowered whole rather than cut flat.
+    const auto hold = static_cast<std::ptrdiff_t>(LimiterHold * Rate);
     bool over = false;
     for (size_t i = 0; i < n; ++i) {
         const float peak = std::abs(samples[i]);
-        gain[i] = peak > Ceiling ? Ceiling / peak : 1;
-        over = over || peak > Ceiling;
+        if (peak <= Ceiling) continue;
+        over = true;
+        for (std::ptrdiff_t d = -hold; d <= hold; ++d) {
+            const auto at = static_cast<std::ptrdiff_t>(i) + d;
+            if (!loop && (at < 0 || at >= static_cast<std::ptrdiff_t>(n))) continue;
+            float& g = gain[static_cast<size_t>((at + static_cast<std::ptrdiff_t>(n)) %
+                                                static_cast<std::ptrdiff_t>(n))];
+            g = std::min(g, Ceiling / peak);
+        }
     }
     if (!over) return;
     const float fall = static_cast<float>(1 / (LimiterAttack * Rate));
@@ -430,17 +541,20 @@ void Limit(std::vector<float>& samples, bool loop) {
         samples[i] *= gain[i];
 }
 
+// A loop by its integrated loudness, a short sound by its loudest 400 ms.
 void Normalize(std::vector<float>& samples, float loudness, bool loop) {
-    const double rms = LoudestRms(samples, loop);
-    if (rms <= 0) return;
-    const float gain = static_cast<float>(std::pow(10.0, loudness / 20.0) / rms);
+    const double measured =
+        loop ? Loudness::Integrated(samples, Synthesizer::SampleRate, true)
+             : Loudness::Loudest(samples, Synthesizer::SampleRate, Loudness::Momentary);
+    if (!std::isfinite(measured)) return;
+    const float gain = static_cast<float>(std::pow(10.0, (loudness - measured) / 20.0));
     for (float& sample : samples)
         sample *= gain;
     Limit(samples, loop);
 }
 
-// The seconds past a loop's end that its notes, echo and room still ring.
-double TailSeconds(const Recipe& recipe) {
+// The seconds from the start until the last note has died away.
+double NotesEnd(const Recipe& recipe) {
     const double beat = 60 / recipe.tempo;
     double end = 0;
     for (const auto& track : recipe.tracks) {
@@ -448,7 +562,12 @@ double TailSeconds(const Recipe& recipe) {
             end = std::max(end,
                            note.start * beat + NoteVoice(track.instrument, note, beat).Seconds());
     }
-    double tail = std::max(end - recipe.Seconds(), 0.0);
+    return end;
+}
+
+// The seconds past the recipe's length that its notes, echo and room may still ring.
+double TailSeconds(const Recipe& recipe) {
+    double tail = std::max(NotesEnd(recipe) - recipe.Seconds(), 0.0);
     if (recipe.echo.mix > 0) tail += RingSeconds(recipe.echo.time, recipe.echo.feedback);
     if (recipe.room.mix > 0) {
         tail += RingSeconds(CombLengths.back() / Rate, RoomFeedback(recipe.room)) +
@@ -457,13 +576,30 @@ double TailSeconds(const Recipe& recipe) {
     return tail;
 }
 
+// Ends a short sound once it has stayed below -60 dB of its peak for EndQuiet, fading out
+// over the last EndFade, where nothing is left to hear.
+void EndWhenRungOut(std::vector<float>& samples) {
+    float peak = 0;
+    for (float sample : samples)
+        peak = std::max(peak, std::abs(sample));
+    size_t last = samples.size();
+    while (last > 0 && std::abs(samples[last - 1]) <= TailFloor * peak)
+        --last;
+    samples.resize(std::clamp<size_t>(last + Samples(EndQuiet), 1, samples.size()));
+    const size_t fade = std::min(Samples(EndFade), samples.size());
+    for (size_t i = 0; i < fade; ++i)
+        samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+}
+
 }  // namespace
 
 std::shared_ptr<const AudioClip> Synthesizer::Render(const SoundRecipe& recipe, std::string name) {
     if (!(recipe.tempo > 0) || !(recipe.length > 0) || Samples(recipe.Seconds()) == 0)
         throw std::invalid_argument("a sound needs a positive tempo and length");
     const size_t length = Samples(recipe.Seconds());
-    std::vector<float> samples(length + (recipe.loop ? Samples(TailSeconds(recipe)) : 0));
+    // A short sound also has room for the quiet it ends with.
+    std::vector<float> samples(length + Samples(TailSeconds(recipe)) +
+                               (recipe.loop ? 0 : Samples(EndQuiet)));
 
     const double beat = 60 / recipe.tempo;
     for (size_t t = 0; t < recipe.tracks.size(); ++t) {
@@ -475,20 +611,18 @@ std::shared_ptr<const AudioClip> Synthesizer::Render(const SoundRecipe& recipe, 
                        seed, samples);
         }
     }
-    ApplyEcho(recipe.echo, samples);
-    ApplyRoom(recipe.room, samples);
-    BlockDc(samples);
+    // Past the point the effects stop at, after the notes, the samples are still silent.
+    const size_t rung =
+        ApplyEffects(recipe, NotesEnd(recipe), recipe.loop ? LoopWrapFloor : RenderFloor, samples);
+    samples.resize(std::max(rung, recipe.loop ? length : size_t{1}));
 
     if (recipe.loop) {
         for (size_t i = length; i < samples.size(); ++i)
             samples[i % length] += samples[i];
-    } else {
-        const size_t fade = std::min(Samples(EndFade), length);
-        for (size_t i = 0; i < fade; ++i)
-            samples[length - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+        samples.resize(length);
     }
-    samples.resize(length);
     Normalize(samples, recipe.loudness, recipe.loop);
+    if (!recipe.loop) EndWhenRungOut(samples);
     return AudioClip::Create(std::move(name), std::move(samples), 1, SampleRate);
 }
 

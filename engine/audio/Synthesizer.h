@@ -15,8 +15,8 @@ class Synthesizer {
 public:
     static constexpr int SampleRate = 44100;
 
-    // A mono clip exactly the recipe's length; std::invalid_argument when its tempo or length
-    // is not positive.
+    // A mono clip: a loop exactly the recipe's length, a short sound until its tail is below
+    // -60 dB of its peak; std::invalid_argument when its tempo or length is not positive.
     static std::shared_ptr<const AudioClip> Render(const SoundRecipe& recipe, std::string name);
 };
 

@@ -1,15 +1,18 @@
 #include "engine/core/Component.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scheduler.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
 
 Component::~Component() {
     // Frames of routines go first: their locals may still refer to this component.
+    StopLentRoutines();
     _routines.clear();
 }
 
@@ -62,6 +65,7 @@ void Component::DestroyNow() {
     if (wasEnabled) OnDisable();
     _destroyed = true;
     StopAllRoutines();
+    StopLentRoutines();
     if (_awoken) OnDestroy();
 }
 
@@ -72,6 +76,11 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     }
     std::shared_ptr<RoutineState> state = routine.State();
     state->owner = this;
+    if (!Scheduler::TieToSelf(state)) {
+        Log::Warning("Routine not started on \"" + _node->Name() +
+                     "\": the component it belongs to is gone");
+        return {};
+    }
     _routines.push_back(std::move(routine));
     RoutineHandle handle(state);
     Runtime::Current().Routines().Resume(state);
@@ -79,17 +88,27 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::ReleaseRoutine(const RoutineState& routine) {
-    std::erase_if(_routines, [&](const Routine& r) { return r && r.State().get() == &routine; });
+    const auto it = std::find_if(_routines.begin(), _routines.end(), [&](const Routine& r) {
+        return r && r.State().get() == &routine;
+    });
+    if (it == _routines.end()) return;
+    // Destroying the frame can start or stop routines here: the list is whole again first.
+    const Routine released = std::move(*it);
+    _routines.erase(it);
 }
 
 void Component::StopRoutine(const RoutineHandle& routine) {
     const std::shared_ptr<RoutineState> state = routine.State();
     if (!state || state->owner != this || state->dead) return;
-    if (Runtime::Current().Routines().IsExecuting(*state)) {
-        state->stopRequested = true;  // it goes as soon as it waits again
-        return;
+    Runtime::Current().Routines().Stop(*state);
+}
+
+void Component::StopLentRoutines() {
+    for (const auto& lent : std::exchange(_lentRoutines, {})) {
+        const std::shared_ptr<RoutineState> state = lent.lock();
+        // With no runtime left nothing resumes it any more.
+        if (state && !state->dead && Runtime::Exists()) Runtime::Current().Routines().Stop(*state);
     }
-    ReleaseRoutine(*state);
 }
 
 void Component::StopAllRoutines() {

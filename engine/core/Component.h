@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -62,6 +63,8 @@ private:
     void RunStart();
     void DestroyNow();
     void ReleaseRoutine(const RoutineState& routine);
+    // Stops the routines started on other components that await a member routine of this one.
+    void StopLentRoutines();
 
     Node* _node = nullptr;
     bool _enabled = true;
@@ -71,6 +74,8 @@ private:
     bool _destroyed = false;
     bool _destroyQueued = false;
     std::vector<Routine> _routines;
+    // Member routines of this component that run for others (nested or started there).
+    std::vector<std::weak_ptr<RoutineState>> _lentRoutines;
 };
 
 }  // namespace engine

@@ -118,22 +118,47 @@ std::unique_ptr<Node> Node::DetachFromOwner() {
     return self;
 }
 
-void Node::SetParent(Node* parent, bool worldPositionStays) {
-    if (parent == _parent && (parent || _scene)) return;
-    if (parent && (parent == this || parent->IsChildOf(*this))) {
+void Node::SetParent(Node& parent, bool worldPositionStays) {
+    if (&parent == _parent) return;
+    if (&parent == this || parent.IsChildOf(*this)) {
         throw std::invalid_argument("a node cannot become a child of itself or of its children");
     }
+    MoveTo(&parent, worldPositionStays);
+}
+
+void Node::SetAsRoot(bool worldPositionStays) {
+    if (!_scene) {
+        throw std::logic_error("the node \"" + _name +
+                               "\" belongs to no scene and has no roots to move to");
+    }
+    if (!_parent) return;
+    MoveTo(nullptr, worldPositionStays);
+}
+
+std::unique_ptr<Node> Node::Detach() {
+    std::unique_ptr<Node> self = DetachFromOwner();
+    if (!self) throw std::logic_error("the node \"" + _name + "\" already belongs to nobody");
+    SetScene(nullptr);
+    _transform.MarkChanged();
+    RefreshActive();
+    return self;
+}
+
+void Node::MoveTo(Node* parent, bool worldPositionStays) {
     const Vector3 position = _transform.Position();
     const Quaternion rotation = _transform.Rotation();
     const Vector3 scale = _transform.LossyScale();
 
     std::unique_ptr<Node> self = DetachFromOwner();
-    if (!self) throw std::logic_error("SetParent needs a node that belongs to a scene or a parent");
+    if (!self) {
+        throw std::logic_error("the node \"" + _name +
+                               "\" belongs to nobody: add it with AddChild or AddRoot");
+    }
     Scene* scene = parent ? parent->_scene : _scene;
     if (parent) {
         _parent = parent;
         parent->_children.push_back(std::move(self));
-    } else if (scene) {
+    } else {
         scene->_roots.push_back(std::move(self));
     }
     SetScene(scene);

@@ -55,9 +55,15 @@ public:
     Node& AddChild(std::string name = "Node");
     // Adopts a node that belongs to nobody (from Create), keeping its local placement.
     Node& AddChild(std::unique_ptr<Node> child);
-    // Moves the node under a new parent, or to the roots of its scene for none.
-    // With worldPositionStays the world placement is kept, otherwise the local one.
-    void SetParent(Node* parent, bool worldPositionStays = true);
+    // Moves the node under a new parent (and into the parent's scene). With
+    // worldPositionStays the world placement is kept, otherwise the local one.
+    void SetParent(Node& parent, bool worldPositionStays = true);
+    // Moves the node to the roots of its scene. A node of no scene has no roots to go to
+    // and is refused (std::logic_error): take it out with Detach instead.
+    void SetAsRoot(bool worldPositionStays = true);
+    // Takes the node out of its parent or scene and hands it to the caller, asleep and
+    // belonging to nobody, as one from Create; its local placement stays.
+    std::unique_ptr<Node> Detach();
     bool IsChildOf(const Node& ancestor) const;
     // The first child (not deeper) with that name.
     Node* FindChild(std::string_view name) const;
@@ -111,6 +117,8 @@ private:
     void RefreshActive();
     void SetScene(Scene* scene);
     std::unique_ptr<Node> DetachFromOwner();
+    // Moves the node under the parent, or to the roots of its scene for none.
+    void MoveTo(Node* parent, bool worldPositionStays);
     void DestroyNow();
     void RemoveComponent(Component& component);
 

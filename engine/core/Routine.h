@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Component;
 class Routine;
 
 // Anything a routine can wait on by polling it once per frame.
@@ -23,6 +24,7 @@ namespace routine_detail {
 
 // Registers the awaiting routine with the scheduler for the given kind of wait.
 void Suspend(RoutineState& state, RoutineState::WaitKind kind);
+void Bind(RoutineState& state, const Component& self);
 void StartChild(RoutineState& parent, const std::shared_ptr<RoutineState>& child);
 void Finish(RoutineState& state);
 double Now(RoutineState::WaitKind kind);
@@ -69,13 +71,22 @@ struct ConditionAwaiter {
 // with Component::StartRoutine and dies with it; inside a routine, co_await
 // one of the waits (NextFrame(), Seconds(0.5f), WaitUntil(...)), any object
 // with keepWaiting(), or another Routine, which then runs nested and is
-// resumed first.
+// resumed first. A member routine of a component (or a routine whose first
+// parameter is a component) also dies with that component, wherever it runs:
+// when it goes, the routine started on the other component that awaits it
+// is stopped with it.
 class Routine {
 public:
     struct promise_type {
         std::shared_ptr<RoutineState> state = std::make_shared<RoutineState>();
 
         promise_type() { state->frame = std::coroutine_handle<promise_type>::from_promise(*this); }
+        // Called with the object of a member routine (or the first parameter) and the others.
+        template <typename Self, typename... Args>
+        requires std::is_base_of_v<Component, Self>
+        explicit promise_type(Self& self, Args&...) : promise_type() {
+            routine_detail::Bind(*state, self);
+        }
         ~promise_type() {
             state->dead = true;
             state->frame = {};

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/Handle.h"
+
 namespace engine {
 
 class Component;
@@ -18,8 +20,14 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
 
     std::coroutine_handle<> frame;
     Component* owner = nullptr;
+    // The component whose member routine this is (or that was given first), if any: the
+    // routine dies with it too, wherever it runs. `bound` tells a gone one from none.
+    Handle<Component> self;
+    bool bound = false;
     // The routine that awaits this one as a nested routine, if any.
     std::weak_ptr<RoutineState> parent;
+    // The routine started on a component at the top of that chain; none for that one itself.
+    std::weak_ptr<RoutineState> root;
     uint64_t id = 0;
 
     WaitKind wait = WaitKind::None;

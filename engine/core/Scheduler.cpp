@@ -19,6 +19,11 @@ void StartChild(RoutineState& parent, const std::shared_ptr<RoutineState>& child
     Runtime::Current().Routines().StartChild(parent, child);
 }
 
+void Bind(RoutineState& state, const Component& self) {
+    state.self = Handle<Component>(const_cast<Component*>(&self));
+    state.bound = true;
+}
+
 void Finish(RoutineState& state) {
     Runtime::Current().Routines().Finish(state);
 }
@@ -32,11 +37,9 @@ double Now(RoutineState::WaitKind kind) {
 
 namespace {
 
-const RoutineState& RootOf(const RoutineState& state) {
-    const RoutineState* root = &state;
-    while (auto parent = root->parent.lock())
-        root = parent.get();
-    return *root;
+RoutineState& RootOf(RoutineState& state) {
+    if (const auto root = state.root.lock()) return *root;
+    return state;
 }
 
 }  // namespace
@@ -56,7 +59,41 @@ void Scheduler::StartChild(RoutineState& parent, const std::shared_ptr<RoutineSt
     parent.wait = RoutineState::WaitKind::Child;
     child->owner = parent.owner;
     child->parent = parent.weak_from_this();
+    child->root = parent.root.expired() ? parent.weak_from_this() : parent.root;
+    if (!TieToSelf(child)) {
+        // The nested routine's own component is gone: the chain stops as it waits.
+        RootOf(parent).stopRequested = true;
+        return;
+    }
     _ready.push_back(child);
+}
+
+bool Scheduler::TieToSelf(const std::shared_ptr<RoutineState>& state) {
+    if (!state->bound) return true;
+    Component* self = state->self.Get();
+    if (!self) return false;
+    if (self != state->owner) {
+        std::erase_if(self->_lentRoutines, [](const auto& lent) { return lent.expired(); });
+        self->_lentRoutines.push_back(state);
+    }
+    return true;
+}
+
+void Scheduler::Stop(RoutineState& state) {
+    RoutineState& root = RootOf(state);
+    if (root.dead) return;
+    if (IsExecuting(root)) {
+        root.stopRequested = true;  // it goes as soon as it waits again
+    } else if (root.owner) {
+        root.owner->ReleaseRoutine(root);
+    }
+}
+
+bool Scheduler::ReleaseIfStopped(RoutineState& state) {
+    RoutineState& root = RootOf(state);
+    if (!root.stopRequested || root.dead || IsExecuting(root)) return false;
+    if (root.owner) root.owner->ReleaseRoutine(root);
+    return true;
 }
 
 void Scheduler::Finish(RoutineState& state) {
@@ -80,7 +117,7 @@ void Scheduler::Resume(std::shared_ptr<RoutineState> state) {
 }
 
 void Scheduler::RunOne(std::shared_ptr<RoutineState> state) {
-    if (state->dead || state->done) return;
+    if (state->dead || state->done || ReleaseIfStopped(*state)) return;
     RoutineState& running = *state;
     if (running.id == 0) running.id = _nextId++;
     running.wait = RoutineState::WaitKind::None;
@@ -93,7 +130,12 @@ void Scheduler::RunOne(std::shared_ptr<RoutineState> state) {
 }
 
 void Scheduler::AfterResume(RoutineState& state) {
-    if (!state.parent.expired() || state.dead) return;
+    if (state.dead) return;
+    if (!state.parent.expired()) {
+        // A nested routine waits again: the chain goes if its first routine was stopped.
+        ReleaseIfStopped(state);
+        return;
+    }
     // A root routine that ended, failed or was stopped while it ran goes now.
     if (state.done || state.stopRequested) {
         const std::exception_ptr error = state.error;
@@ -117,6 +159,25 @@ bool Scheduler::IsReady(const RoutineState& state, int64_t frame) const {
         default:
             return false;
     }
+}
+
+std::optional<double> Scheduler::NextTimedWake() const {
+    using K = RoutineState::WaitKind;
+    std::optional<double> first;
+    for (const auto& state : _frameWaits) {
+        if (state->dead || state->done || state->stopRequested) continue;
+        double due = 0;
+        if (state->wait == K::RealTime) {
+            due = state->waitUntil - _time._realtime;
+        } else if (state->wait == K::ScaledTime && _time._timeScale > 0) {
+            due = (state->waitUntil - _time._time) / _time._timeScale;
+        } else {
+            continue;
+        }
+        due = std::max(due, 0.0);
+        first = first ? std::min(*first, due) : due;
+    }
+    return first;
 }
 
 void Scheduler::RunFramePhase() {

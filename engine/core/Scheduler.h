@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/RoutineState.h"
@@ -28,9 +29,19 @@ public:
     void Wait(RoutineState& state, RoutineState::WaitKind kind);
     void StartChild(RoutineState& parent, const std::shared_ptr<RoutineState>& child);
     void Finish(RoutineState& state);
+    // Stops the routine started on a component that the given one runs in (itself or the
+    // one awaiting it): at once, or, while it executes, as soon as it waits again.
+    void Stop(RoutineState& state);
+    // Makes a routine that runs for a component other than its own die with its own as
+    // well. False if its own component is already gone: it must not run.
+    static bool TieToSelf(const std::shared_ptr<RoutineState>& state);
 
     // True while the routine, or a routine nested in it, is executing.
     bool IsExecuting(const RoutineState& root) const;
+
+    // Real seconds from this frame's start until the first routine waiting for time is due;
+    // none when no routine waits for time.
+    std::optional<double> NextTimedWake() const;
 
     size_t WaitingCount() const { return _frameWaits.size() + _endOfFrameWaits.size(); }
 
@@ -44,6 +55,8 @@ private:
     bool IsReady(const RoutineState& state, int64_t frame) const;
     void RunOne(std::shared_ptr<RoutineState> state);
     void AfterResume(RoutineState& state);
+    // Releases the chain the routine runs in if its first routine was asked to stop.
+    bool ReleaseIfStopped(RoutineState& state);
 
     const Time& _time;
     std::vector<std::shared_ptr<RoutineState>> _frameWaits;

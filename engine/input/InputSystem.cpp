@@ -87,6 +87,14 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
             return Key::KeypadEnter;
         case SDLK_ESCAPE:
             return Key::Escape;
+        case SDLK_a:
+            return Key::A;
+        case SDLK_c:
+            return Key::C;
+        case SDLK_v:
+            return Key::V;
+        case SDLK_x:
+            return Key::X;
         default:
             return std::nullopt;
     }
@@ -160,7 +168,7 @@ void InputSystem::HandleEvent(const SDL_Event& event) {
             const Vector2 at = ToScreen(button.windowID, static_cast<float>(button.x),
                                         static_cast<float>(button.y));
             if (event.type == SDL_MOUSEBUTTONDOWN) {
-                PointerPressed(at);
+                PointerPressed(at, std::max<int>(button.clicks, 1));
             } else {
                 PointerReleased(at);
             }
@@ -186,7 +194,9 @@ void InputSystem::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
             if (const auto key = KeyOf(event.key.keysym.sym)) {
-                KeyPressed(*key, (event.key.keysym.mod & KMOD_SHIFT) != 0);
+                const Uint16 mod = event.key.keysym.mod;
+                KeyPressed(*key, {.shift = (mod & KMOD_SHIFT) != 0,
+                                  .control = (mod & (KMOD_CTRL | KMOD_GUI)) != 0});
             }
             break;
         case SDL_TEXTINPUT:
@@ -234,10 +244,11 @@ void InputSystem::PointerMoved(Vector2 screen) {
     }
 }
 
-void InputSystem::PointerPressed(Vector2 screen) {
+void InputSystem::PointerPressed(Vector2 screen, int clicks) {
     if (_held) return;
     PointerMoved(screen);
     _held = true;
+    _data.clickCount = clicks;
     _movedBeyondThreshold = false;
     _data.pressPosition = screen;
     _data.dragging = false;
@@ -272,9 +283,9 @@ void InputSystem::PointerLeft() {
     UpdateHover(nullptr);
 }
 
-void InputSystem::KeyPressed(Key key, bool shift) {
+void InputSystem::KeyPressed(Key key, KeyModifiers modifiers) {
     _keysDown.insert(key);
-    if (InputField* field = Focused()) field->ProcessKey(key, shift);
+    if (InputField* field = Focused()) field->ProcessKey(key, modifiers);
 }
 
 void InputSystem::TextEntered(std::string_view text) {

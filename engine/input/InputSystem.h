@@ -44,12 +44,13 @@ public:
     // under the pointer changes, and drag events once a held pointer passes the threshold.
     void PointerMoved(Vector2 screen);
     // Down (and later up and drag) go to the object pressed; a press focuses an input field.
-    void PointerPressed(Vector2 screen);
+    // `clicks` counts the presses in quick succession at one place, as the system tells them.
+    void PointerPressed(Vector2 screen, int clicks = 1);
     // A click when released over the object pressed, without having passed the threshold.
     void PointerReleased(Vector2 screen);
     // The pointer is gone (a touch lifted, the mouse left the window): it is over nothing.
     void PointerLeft();
-    void KeyPressed(Key key, bool shift);
+    void KeyPressed(Key key, KeyModifiers modifiers = {});
     void TextEntered(std::string_view text);
 
     Vector2 PointerPosition() const { return _data.position; }

@@ -15,6 +15,8 @@ struct PointerEventData {
     Vector2 delta;
     Vector2 pressPosition;
     bool dragging = false;
+    // The presses in quick succession this one ends: 2 for the second press of a double click.
+    int clickCount = 1;
     // The object under the pointer that the event was found for.
     Handle<Node> pointerCurrentRaycast;
     Handle<Node> pointerEnter;

@@ -6,7 +6,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/Node.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -19,11 +23,12 @@ void SetWindowPoint(Sint32& x, Sint32& y, Vector2 screen) {
     y = static_cast<Sint32>(std::lround(Screen::Height() - screen.y));
 }
 
-SDL_Event Button(Uint32 type, Vector2 screen) {
+SDL_Event Button(Uint32 type, Vector2 screen, Uint8 clicks = 1) {
     SDL_Event event{};
     event.button.type = type;
     event.button.button = SDL_BUTTON_LEFT;
     event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = clicks;
     SetWindowPoint(event.button.x, event.button.y, screen);
     return event;
 }
@@ -48,6 +53,14 @@ SDL_Keycode KeycodeOf(Key key) {
             return SDLK_KP_ENTER;
         case Key::Escape:
             return SDLK_ESCAPE;
+        case Key::A:
+            return SDLK_a;
+        case Key::C:
+            return SDLK_c;
+        case Key::V:
+            return SDLK_v;
+        case Key::X:
+            return SDLK_x;
     }
     return SDLK_UNKNOWN;
 }
@@ -74,6 +87,12 @@ void SyntheticInput::Click(Vector2 screen) {
     Release(screen);
 }
 
+void SyntheticInput::DoubleClick(Vector2 screen) {
+    Click(screen);
+    _input.HandleEvent(Button(SDL_MOUSEBUTTONDOWN, screen, 2));
+    _input.HandleEvent(Button(SDL_MOUSEBUTTONUP, screen, 2));
+}
+
 void SyntheticInput::Drag(Vector2 from, Vector2 to, int steps) {
     Press(from);
     steps = std::max(steps, 1);
@@ -82,12 +101,13 @@ void SyntheticInput::Drag(Vector2 from, Vector2 to, int steps) {
     Release(to);
 }
 
-void SyntheticInput::PressKey(Key key, bool shift) {
+void SyntheticInput::PressKey(Key key, KeyModifiers modifiers) {
     SDL_Event event{};
     event.key.type = SDL_KEYDOWN;
     event.key.state = SDL_PRESSED;
     event.key.keysym.sym = KeycodeOf(key);
-    event.key.keysym.mod = shift ? KMOD_LSHIFT : KMOD_NONE;
+    event.key.keysym.mod = static_cast<Uint16>((modifiers.shift ? KMOD_LSHIFT : KMOD_NONE) |
+                                               (modifiers.control ? KMOD_LCTRL : KMOD_NONE));
     _input.HandleEvent(event);
 }
 
@@ -105,6 +125,20 @@ void SyntheticInput::Type(std::string_view text) {
         _input.HandleEvent(event);
         text.remove_prefix(length);
     }
+}
+
+Vector2 SyntheticInput::ScreenPointOf(const RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    const auto* canvas = rect.GetNode().GetComponentInParent<Canvas>();
+    const Camera* camera = canvas ? canvas->EventCamera() : nullptr;
+    if (!camera) return {centre.x, centre.y};
+    const Vector3 screen = camera->WorldToScreenPoint(centre);
+    return {screen.x, screen.y};
+}
+
+void SyntheticInput::Click(const RectTransform& rect) {
+    Click(ScreenPointOf(rect));
 }
 
 }  // namespace engine

@@ -124,10 +124,12 @@ bool KeyValueFile::Save() {
     if (_fileWhole) KeepPrevious();
     const std::error_code error = AtomicFile::Write(_path, Encode(_values));
     if (error) {
-        Log::Error("Cannot write " + _path.string() + ": " + error.message());
+        if (!_writeFailed) Log::Error("Cannot write " + _path.string() + ": " + error.message());
+        _writeFailed = true;
         return false;
     }
     _fileWhole = true;
+    _writeFailed = false;
     return true;
 }
 

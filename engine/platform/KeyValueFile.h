@@ -22,9 +22,12 @@ public:
     explicit KeyValueFile(std::filesystem::path path);
 
     const std::string* Find(std::string_view key) const;
-    // False when the file could not be written; the change is kept in memory either way.
+    // False when the file could not be written; the change is kept in memory either way. A
+    // failure is logged once, until a write succeeds again.
     bool Set(std::string_view key, std::string value);
     bool Remove(std::string_view key);
+    // The last write failed.
+    bool WriteFailed() const { return _writeFailed; }
 
 private:
     bool Save();
@@ -36,6 +39,7 @@ private:
     std::map<std::string, std::string, std::less<>> _values;
     // The file on disk read whole, or written by us: worth keeping as the previous copy.
     bool _fileWhole = false;
+    bool _writeFailed = false;
 };
 
 }  // namespace engine

@@ -57,4 +57,13 @@ std::filesystem::path Paths::DataDirectory() {
     return GameDirectory("XDG_DATA_HOME", std::filesystem::path(".local") / "share");
 }
 
+void Paths::CreateDirectories(const std::filesystem::path& directory) {
+    if (!MakeDirectories(directory)) {
+        const std::error_code error(errno, std::generic_category());
+        throw std::runtime_error("Cannot create " + directory.string() + ": " + error.message());
+    }
+    if (!std::filesystem::is_directory(directory))
+        throw std::runtime_error(directory.string() + " is not a directory");
+}
+
 }  // namespace engine

@@ -28,6 +28,8 @@ public:
     bool Set(std::string_view key, std::string value);
     bool SetInt(std::string_view key, int value);
     bool Remove(std::string_view key);
+    // The last change could not be written.
+    bool WriteFailed() const { return _file.WriteFailed(); }
 
 private:
     KeyValueFile _file;

@@ -11,7 +11,8 @@ namespace engine {
 
 namespace {
 
-// Glyph coverage does not depend on the size; this one answers which glyphs a face has.
+// Glyph coverage does not depend on the size: a face first opened to answer which glyphs it
+// has opens at this one.
 constexpr int ProbeSize = 16;
 
 std::string Text(FcPattern* pattern, const char* property) {
@@ -36,8 +37,8 @@ FontLibrary::FontLibrary(std::vector<std::string> families) {
 }
 
 FontLibrary::~FontLibrary() {
-    for (const auto& [key, font] : _fonts) {
-        if (font) TTF_CloseFont(font);
+    for (const FaceFile& face : _faces) {
+        if (face.font) TTF_CloseFont(face.font);
     }
     TTF_Quit();
 }
@@ -70,23 +71,41 @@ FontLibrary::FaceFile FontLibrary::Find(FcConfig* config, const std::string& fam
     return face;
 }
 
-TTF_Font* FontLibrary::Font(size_t family, bool bold, int size) {
-    const auto key = std::tuple(family, bold, size);
-    if (auto found = _fonts.find(key); found != _fonts.end()) return found->second;
-    const FaceFile& face = Face(family, bold);
-    TTF_Font* font = face.path.empty() ? nullptr : TTF_OpenFont(face.path.c_str(), size);
-    if (font) {
-        if (face.emboldened) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-        TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
+TTF_Font* FontLibrary::Open(FaceFile& face, int size) {
+    if (face.tried) return face.font;
+    face.tried = true;
+    face.font = face.path.empty() ? nullptr : TTF_OpenFont(face.path.c_str(), size);
+    if (face.font) {
+        face.size = size;
+        if (face.emboldened) TTF_SetFontStyle(face.font, TTF_STYLE_BOLD);
+        TTF_SetFontDirection(face.font, TTF_DIRECTION_LTR);
     } else if (!face.path.empty()) {
         Log::Error("Cannot open the font " + face.path + ": " + TTF_GetError());
     }
-    _fonts.emplace(key, font);
+    return face.font;
+}
+
+TTF_Font* FontLibrary::Font(size_t family, bool bold, int size) {
+    FaceFile& face = Face(family, bold);
+    TTF_Font* font = Open(face, size);
+    // A new size empties the face's glyph cache: only when it changes.
+    if (font && face.size != size) {
+        face.size = 0;
+        if (TTF_SetFontSize(font, size) != 0) return nullptr;
+        face.size = size;
+    }
     return font;
 }
 
+size_t FontLibrary::OpenFaces() const {
+    size_t open = 0;
+    for (const FaceFile& face : _faces)
+        open += face.font ? 1 : 0;
+    return open;
+}
+
 bool FontLibrary::Provides(size_t family, bool bold, char32_t codepoint) {
-    TTF_Font* font = Font(family, bold, ProbeSize);
+    TTF_Font* font = Open(Face(family, bold), ProbeSize);
     return font && TTF_GlyphIsProvided32(font, codepoint);
 }
 

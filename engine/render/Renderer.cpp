@@ -17,6 +17,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/TextEngine.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -71,7 +72,8 @@ struct Renderer::Frame {
 Renderer::Renderer(Output output, Vector2Int size, const std::string& title)
     : _next(std::make_unique<Frame>()), _drawn(std::make_unique<Frame>()) {
     if (_current) throw std::logic_error("only one renderer can exist at a time");
-    if (output == Output::Headless) {
+    if (output == Output::Null) _nullSize = size;
+    if (output != Output::Window) {
         OpenHeadless(size);
     } else {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot start SDL's video");
@@ -95,6 +97,7 @@ Renderer::~Renderer() {
     if (_window) SDL_DelEventWatch(WatchWindow, this);
     _frames.Reset();
     _text.reset();
+    Texture::KeepPixelsOf(_device);
     _device.reset();
     SDL_FreeSurface(_surface);
     if (_window) {
@@ -110,9 +113,13 @@ Renderer& Renderer::Current() {
 }
 
 void Renderer::OpenHeadless(Vector2Int size) {
+    if (_device) Texture::KeepPixelsOf(_device);
     _device.reset();
     SDL_FreeSurface(_surface);
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    const bool null = _nullSize.x > 0;
+    if (null) _nullSize = size;
+    const Vector2Int pixels = null ? Vector2Int{1, 1} : size;
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, pixels.x, pixels.y, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!_surface) Fail("Cannot make the frame surface");
     SDL_Renderer* device = SDL_CreateSoftwareRenderer(_surface);
     if (!device) {
@@ -120,10 +127,15 @@ void Renderer::OpenHeadless(Vector2Int size) {
         Fail("Cannot make the software renderer");
     }
     _device.reset(device, SDL_DestroyRenderer);
+    if (null) {
+        SDL_RenderSetScale(device, 1.0f / static_cast<float>(size.x),
+                           1.0f / static_cast<float>(size.y));
+    }
     _redraw = true;
 }
 
 Vector2Int Renderer::Size() const {
+    if (_nullSize.x > 0) return _nullSize;
     if (_surface) return {_surface->w, _surface->h};
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_device.get(), &w, &h);

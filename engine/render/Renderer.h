@@ -30,7 +30,11 @@ class TextEngine;
 // the output changes. One renderer exists at a time.
 class Renderer {
 public:
-    enum class Output { Window, Headless };
+    // Null draws by the same calls as Headless, but into a target of one pixel that the whole
+    // output is scaled down onto: SDL takes every call and vertex as usual and has next to no
+    // pixels to fill, so that the frame's own work can be measured. Layout still follows the
+    // size asked for; what it draws cannot be read back.
+    enum class Output { Window, Headless, Null };
 
     static constexpr int DefaultWidth = 720;
     static constexpr int DefaultHeight = 1280;
@@ -94,6 +98,8 @@ private:
     static inline Renderer* _current = nullptr;
     SDL_Window* _window = nullptr;
     SDL_Surface* _surface = nullptr;
+    // A null output's size; zero for the others.
+    Vector2Int _nullSize{0, 0};
     std::shared_ptr<SDL_Renderer> _device;
     SDL_Texture* _frame = nullptr;
     // The lists of the frame being built, and of the last frame drawn.

@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
 #include <new>
+#include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/math/Color32.h"
 
@@ -28,38 +32,54 @@ SDL_Surface* ToArgb(SDL_Surface* surface) {
     return converted;
 }
 
+// The textures that let their pixels go, each to the renderer its colour texture is on. Only
+// the main thread draws and so lets pixels go, but a texture may be freed on any thread.
+struct WithoutPixels {
+    static inline std::mutex mutex;
+    static inline std::set<Texture*> textures;
+};
+
 }  // namespace
 
 Texture::Texture(SDL_Surface* pixels, std::string name)
-    : _name(std::move(name)), _id(NextId()), _pixels(ToArgb(pixels)) {}
+    : _name(std::move(name)), _id(NextId()), _pixels(ToArgb(pixels)) {
+    _width = _pixels->w;
+    _height = _pixels->h;
+}
 
 Texture::Texture(int width, int height, std::string name)
-    : _name(std::move(name)), _id(NextId()), _pixels(Blank(width, height, _pixelMemory)) {}
+    : _name(std::move(name)),
+      _id(NextId()),
+      _width(width),
+      _height(height),
+      _pixels(Blank(width, height, _pixelMemory)) {}
 
 Texture::~Texture() {
+    if (_sealed) {
+        std::lock_guard lock(WithoutPixels::mutex);
+        WithoutPixels::textures.erase(this);
+    }
     Release(_colour);
     Release(_greyUpload);
     SDL_FreeSurface(_grey);
     SDL_FreeSurface(_pixels);
 }
 
-int Texture::Width() const {
-    return _pixels->w;
-}
-
-int Texture::Height() const {
-    return _pixels->h;
+SDL_Surface* Texture::Pixels() const {
+    if (!_pixels) ReadBack();
+    return _pixels;
 }
 
 void Texture::Changed(int x, int y, int width, int height) {
-    const int x1 = std::min(x + width, _pixels->w), y1 = std::min(y + height, _pixels->h);
+    if (_sealed) throw std::logic_error("A sealed texture does not change");
+    const int x1 = std::min(x + width, _width), y1 = std::min(y + height, _height);
     x = std::max(x, 0);
     y = std::max(y, 0);
     if (x1 <= x || y1 <= y) return;
     ++_revision;
     for (Upload* upload : {&_colour, &_greyUpload}) {
         if (!upload->Dirty()) {
-            *upload = {upload->texture, upload->device, x, y, x1, y1};
+            *upload = {upload->texture, upload->device, upload->software, x, y, x1, y1};
             continue;
         }
         upload->x0 = std::min(upload->x0, x);
@@ -70,14 +90,71 @@ void Texture::Changed(int x, int y, int width, int height) {
 }
 
 SDL_Texture* Texture::On(const std::shared_ptr<SDL_Renderer>& device, bool greyscale) {
-    if (!greyscale) return Send(_colour, _pixels, device);
-    if (!_grey) {
-        _grey = Blank(_pixels->w, _pixels->h, _greyMemory);
-        UpdateGrey(0, 0, _pixels->w, _pixels->h);
-    } else if (_greyUpload.Dirty()) {
-        UpdateGrey(_greyUpload.x0, _greyUpload.y0, _greyUpload.x1, _greyUpload.y1);
+    Upload& upload = greyscale ? _greyUpload : _colour;
+    // A sealed texture on this renderer is up to date: its pixels may be gone, or read back.
+    if (_sealed && upload.texture && upload.device.lock() == device) {
+        if (upload.software && (_pixels || _grey)) LetPixelsGo(device);
+        return upload.texture;
     }
-    return Send(_greyUpload, _grey, device);
+    if (!Pixels()) return nullptr;
+    if (greyscale) {
+        if (!_grey) {
+            _grey = Blank(_width, _height, _greyMemory);
+            UpdateGrey(0, 0, _width, _height);
+        } else if (_greyUpload.Dirty()) {
+            UpdateGrey(_greyUpload.x0, _greyUpload.y0, _greyUpload.x1, _greyUpload.y1);
+        }
+    }
+    SDL_Texture* texture = Send(upload, greyscale ? _grey : _pixels, device);
+    if (texture && _sealed) LetPixelsGo(device);
+    return texture;
+}
+
+void Texture::LetPixelsGo(const std::shared_ptr<SDL_Renderer>& device) {
+    if (_grey && _greyUpload.software && _greyUpload.device.lock() == device) {
+        SDL_FreeSurface(std::exchange(_grey, nullptr));
+        _greyMemory.reset();
+    }
+    if (_pixels && _colour.software && _colour.device.lock() == device) {
+        SDL_FreeSurface(std::exchange(_pixels, nullptr));
+        _pixelMemory.reset();
+        std::lock_guard lock(WithoutPixels::mutex);
+        WithoutPixels::textures.insert(this);
+    }
+}
+
+bool Texture::ReadBack() const {
+    const auto device = _colour.device.lock();
+    if (!_colour.texture || !device) return false;
+    Memory memory;
+    SDL_Surface* pixels = Blank(_width, _height, memory);
+    void* from = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(_colour.texture, nullptr, &from, &pitch) != 0) {
+        SDL_FreeSurface(pixels);
+        return false;
+    }
+    for (int y = 0; y < _height; ++y) {
+        std::memcpy(static_cast<uint8_t*>(pixels->pixels) + y * pixels->pitch,
+                    static_cast<const uint8_t*>(from) + y * pitch, static_cast<size_t>(_width) * 4);
+    }
+    SDL_UnlockTexture(_colour.texture);
+    _pixels = pixels;
+    _pixelMemory = std::move(memory);
+    std::lock_guard lock(WithoutPixels::mutex);
+    WithoutPixels::textures.erase(const_cast<Texture*>(this));
+    return true;
+}
+
+void Texture::KeepPixelsOf(const std::shared_ptr<SDL_Renderer>& device) {
+    std::set<Texture*> textures;
+    {
+        std::lock_guard lock(WithoutPixels::mutex);
+        textures = WithoutPixels::textures;
+    }
+    for (Texture* texture : textures) {
+        if (texture->_colour.device.lock() == device) texture->ReadBack();
+    }
 }
 
 SDL_Texture* Texture::Send(Upload& upload, SDL_Surface* pixels,
@@ -92,10 +169,16 @@ SDL_Texture* Texture::Send(Upload& upload, SDL_Surface* pixels,
         }
     } else {
         Release(upload);
-        upload.texture = SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
+        // A sealed texture's pixels are read back from its colour texture: it is made so that
+        // it can be locked.
+        upload.texture = SDL_CreateTexture(
+            device.get(), SDL_PIXELFORMAT_ARGB8888,
+            _sealed ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
         if (!upload.texture) return nullptr;
         upload.device = device;
+        SDL_RendererInfo info{};
+        upload.software = SDL_GetRendererInfo(device.get(), &info) == 0 &&
+                          (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
         SDL_UpdateTexture(upload.texture, nullptr, pixels->pixels, pixels->pitch);
     }

@@ -203,9 +203,18 @@ TextureAtlas::Apart TextureAtlas::PackApart(const std::vector<Picture>& pictures
 }
 
 std::vector<std::shared_ptr<Sprite>> TextureAtlas::Adopt(Apart apart) {
-    for (auto& page : apart.pages)
-        _pages.push_back({std::move(page), std::nullopt});
+    std::erase_if(_pages,
+                  [](const Sheet& page) { return !page.texture && page.adopted.expired(); });
+    for (auto& page : apart.pages) {
+        page->Seal();
+        _pages.push_back({nullptr, page, std::nullopt});
+    }
     return std::move(apart.sprites);
+}
+
+std::shared_ptr<Texture> TextureAtlas::Page(size_t index) const {
+    const Sheet& page = _pages.at(index);
+    return page.texture ? page.texture : page.adopted.lock();
 }
 
 std::shared_ptr<Sprite> TextureAtlas::Add(const Picture& picture) {
@@ -226,6 +235,7 @@ std::shared_ptr<Sprite> TextureAtlas::AddToOpenPages(const Picture& picture) {
 
 void TextureAtlas::ClearPage(size_t index) {
     Sheet& page = _pages.at(index);
+    if (!page.packer) throw std::logic_error("A page adopted full is not emptied");
     SDL_Surface* pixels = page.texture->Pixels();
     page.packer.emplace(pixels->w, pixels->h);
     SDL_FillRect(pixels, nullptr, 0);
@@ -264,8 +274,9 @@ std::shared_ptr<Texture> TextureAtlas::NewPage(Vector2Int size, const std::strin
 void TextureAtlas::OpenPage(Vector2Int forPicture) {
     const Vector2Int size{std::max(_pageSize.x, forPicture.x + _padding),
                           std::max(_pageSize.y, forPicture.y + _padding)};
-    _pages.push_back(
-        {NewPage(size, _name + " " + std::to_string(_pages.size())), ShelfPacker(size.x, size.y)});
+    _pages.push_back({NewPage(size, _name + " " + std::to_string(_pages.size())),
+                      {},
+                      ShelfPacker(size.x, size.y)});
 }
 
 }  // namespace engine

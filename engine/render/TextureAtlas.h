@@ -69,14 +69,18 @@ public:
     // Like Add, but only into the pages already open; null when none has room.
     std::shared_ptr<Sprite> AddToOpenPages(const Picture& picture);
 
+    // Pages adopted full are held by their sprites alone, and go when the last of them does;
+    // such a page reads as null here then, until the next adoption forgets it.
     size_t PageCount() const { return _pages.size(); }
-    const std::shared_ptr<Texture>& Page(size_t index) const { return _pages.at(index).texture; }
+    std::shared_ptr<Texture> Page(size_t index) const;
     // Empties the page for new pictures; sprites made from it before must no longer be drawn.
     void ClearPage(size_t index);
 
 private:
     struct Sheet {
+        // Null for a page adopted full, which `adopted` watches instead.
         std::shared_ptr<Texture> texture;
+        std::weak_ptr<Texture> adopted;
         // None for a full page.
         std::optional<ShelfPacker> packer;
     };

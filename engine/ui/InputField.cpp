@@ -1,6 +1,9 @@
 #include "engine/ui/InputField.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -99,6 +102,39 @@ std::string Printable(std::string_view text) {
     return kept;
 }
 
+// What a double click takes together: a word, a run of spaces or a run of punctuation. Every
+// character beyond ASCII counts as a letter.
+int CharacterClass(unsigned char byte) {
+    if (byte >= 0x80 || std::isalnum(byte) || byte == '_') return 0;
+    return std::isspace(byte) ? 1 : 2;
+}
+
+// The start and end of the run of characters of one class around `pos`: the one that starts
+// there, or at the end of the text the one before it.
+std::pair<size_t, size_t> WordAt(const std::string& text, size_t pos) {
+    if (text.empty()) return {0, 0};
+    if (pos >= text.size()) pos = PreviousBoundary(text, text.size());
+    const int kind = CharacterClass(static_cast<unsigned char>(text[pos]));
+    size_t from = pos;
+    while (from > 0) {
+        const size_t before = PreviousBoundary(text, from);
+        if (CharacterClass(static_cast<unsigned char>(text[before])) != kind) break;
+        from = before;
+    }
+    size_t to = pos;
+    while (to < text.size() && CharacterClass(static_cast<unsigned char>(text[to])) == kind)
+        to = NextBoundary(text, to);
+    return {from, to};
+}
+
+// A pasted text on one line: its line breaks and tabs become spaces.
+std::string OneLine(std::string text) {
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\n' || c == '\t'; }, ' ');
+    std::erase(text, '\r');
+    return text;
+}
+
 }  // namespace
 
 bool InputField::IsInteractable() const {
@@ -176,21 +212,22 @@ void InputField::RestartBlink() {
     _blinkStart = Time::RealtimeSinceStartup();
 }
 
-void InputField::ProcessKey(Key key, bool shift) {
+void InputField::ProcessKey(Key key, KeyModifiers modifiers) {
     ClampSelection();
     RestartBlink();
     const bool hasSelection = _caretPosition != _selectionAnchor;
     const auto [from, to] = std::minmax(_selectionAnchor, _caretPosition);
     const auto moveCaret = [&](size_t caret) {
         _caretPosition = caret;
-        if (!shift) _selectionAnchor = caret;
+        if (!modifiers.shift) _selectionAnchor = caret;
     };
     switch (key) {
         case Key::Left:
-            moveCaret(hasSelection && !shift ? from : PreviousBoundary(_text, _caretPosition));
+            moveCaret(hasSelection && !modifiers.shift ? from
+                                                       : PreviousBoundary(_text, _caretPosition));
             break;
         case Key::Right:
-            moveCaret(hasSelection && !shift ? to : NextBoundary(_text, _caretPosition));
+            moveCaret(hasSelection && !modifiers.shift ? to : NextBoundary(_text, _caretPosition));
             break;
         case Key::Home:
             moveCaret(0);
@@ -214,10 +251,31 @@ void InputField::ProcessKey(Key key, bool shift) {
             SetText(_textBeforeEditing);
             DeactivateInputField();
             break;
+        case Key::A:
+            if (modifiers.control) SetSelection(0, _text.size());
+            break;
+        case Key::C:
+        case Key::X:
+            if (!modifiers.control || !hasSelection) break;
+            if (SDL_SetClipboardText(SelectedText().c_str()) != 0) break;
+            if (key == Key::X) ReplaceSelection({});
+            break;
+        case Key::V:
+            if (!modifiers.control || !SDL_HasClipboardText()) break;
+            if (char* pasted = SDL_GetClipboardText()) {
+                const std::string text = OneLine(pasted);
+                SDL_free(pasted);
+                Insert(text);
+            }
+            break;
     }
 }
 
 void InputField::ProcessTextInput(std::string_view text) {
+    Insert(text);
+}
+
+void InputField::Insert(std::string_view text) {
     std::string typed = Printable(text);
     if (_characterLimit > 0) {
         const size_t kept = CountCharacters(_text) - CountCharacters(SelectedText());
@@ -262,7 +320,12 @@ void InputField::LateUpdate() {
 void InputField::OnPointerDown(PointerEventData& eventData) {
     if (!_focused) return;
     const size_t index = IndexAt(eventData.position);
-    SetSelection(index, index);
+    if (eventData.clickCount == 2) {
+        const auto [from, to] = WordAt(_text, index);
+        SetSelection(from, to);
+    } else {
+        SetSelection(index, index);
+    }
     RestartBlink();
 }
 

@@ -23,8 +23,10 @@ struct TextLayout;
 
 // A single line of text the player can type into; listeners hear of every change.
 // With the keyboard focus it takes typed UTF-8 text and the editing keys: arrows, home and
-// end (with shift they select), backspace and delete; Return ends the editing, Escape ends it
-// with the text put back as it was. A press places the caret and a drag selects. Its label
+// end (with shift they select), backspace and delete, Control with A to select all and with
+// C, X and V to copy, cut and paste through the system clipboard; Return ends the editing,
+// Escape ends it with the text put back as it was. A press places the caret, a drag selects
+// and a double click selects the word under the pointer. Its label
 // shows the text clipped to the label's rectangle and scrolled to keep the caret in view,
 // over the selection and under a blinking caret.
 class InputField final : public Component, public IPointerDownHandler, public IDragHandler {
@@ -64,7 +66,7 @@ public:
     void ActivateInputField();
     void DeactivateInputField();
 
-    void ProcessKey(Key key, bool shift);
+    void ProcessKey(Key key, KeyModifiers modifiers = {});
     // Typed text: control characters and broken UTF-8 are dropped.
     void ProcessTextInput(std::string_view text);
 
@@ -112,6 +114,8 @@ private:
     // Keeps the caret and the anchor on the text after it was set from outside.
     void ClampSelection() const;
     void ReplaceSelection(std::string_view replacement);
+    // Typed or pasted text in place of the selection, within the character limit.
+    void Insert(std::string_view text);
     void RestartBlink();
     // The caret place under a screen point, on the text as last drawn.
     size_t IndexAt(Vector2 screen) const;

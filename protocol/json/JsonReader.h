@@ -2,6 +2,7 @@
 
 #include <simdjson.h>
 
+#include <array>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -41,6 +42,18 @@ private:
         static constexpr auto Fields() { return std::tuple{}; }
     };
 
+    // A key without escapes, as every writer of ours writes them, is compared where it stands
+    // in the text rather than copied out first; false for any other key.
+    static bool PlainKey(const simdjson::ondemand::field& field, std::string_view& key) {
+        const char* begin = field.key().raw();
+        const char* end = begin;
+        while (*end != '"' && *end != '\\')
+            ++end;
+        if (*end != '"') return false;
+        key = std::string_view(begin, static_cast<std::size_t>(end - begin));
+        return true;
+    }
+
     static JsonStatus Open(std::string_view text, simdjson::ondemand::document& document,
                            simdjson::ondemand::object& object);
     static JsonStatus Close(simdjson::ondemand::document& document);
@@ -59,10 +72,23 @@ private:
     static JsonStatus ReadUnsigned(Value& value, std::uint64_t max, std::uint64_t& out);
     static JsonStatus ReadDouble(Value& value, double& out);
 
+    // Reads the value into field I of the record when the key names that field.
+    template <HasFields T, std::size_t I>
+    static bool ReadIfNamed(std::string_view key, Value& value, T& record, JsonStatus& status) {
+        static constexpr auto field = std::get<I>(T::Fields());
+        if (field.Name != key) return false;
+        status = ReadField(value, record.*field.Pointer);
+        return true;
+    }
+
     template <HasFields T>
     static JsonStatus ReadObject(simdjson::ondemand::object& object, T& record) {
-        static constexpr auto fields = T::Fields();
-        constexpr std::size_t count = std::tuple_size_v<decltype(fields)>;
+        using Reader = bool (*)(std::string_view, Value&, T&, JsonStatus&);
+        static constexpr std::size_t count = std::tuple_size_v<decltype(T::Fields())>;
+        static constexpr auto readers = []<std::size_t... I>(std::index_sequence<I...>) {
+            return std::array<Reader, count>{&ReadIfNamed<T, I>...};
+        }
+        (std::make_index_sequence<count>{});
         // Writers emit the keys in field order, so the field after the last one read is
         // tried first; any other order still finds its field by the full search.
         std::size_t expected = 0;
@@ -70,22 +96,20 @@ private:
             simdjson::ondemand::field field;
             std::string_view key;
             if (auto error = std::move(entry).get(field)) return Failure(error, {});
-            if (auto error = field.unescaped_key().get(key)) return Failure(error, {});
+            if (!PlainKey(field, key)) {
+                if (auto error = field.unescaped_key().get(key)) return Failure(error, {});
+            }
             JsonStatus status;
             std::size_t matched = count;
-            const auto readIfNamed = [&](std::size_t index, const auto& f, bool onlyExpected) {
-                if ((onlyExpected && index != expected) || f.Name != key) return false;
-                status = ReadField(field.value(), record.*f.Pointer);
-                matched = index;
-                return true;
-            };
-            const auto find = [&](bool onlyExpected) {
-                return [&]<std::size_t... I>(std::index_sequence<I...>) {
-                    return (readIfNamed(I, std::get<I>(fields), onlyExpected) || ...);
-                }(std::make_index_sequence<count>{});
-            };
-            const bool known = find(true) || find(false);
-            if (known) {
+            if (expected < count && readers[expected](key, field.value(), record, status)) {
+                matched = expected;
+            } else {
+                for (std::size_t index = 0; index < count && matched == count; ++index) {
+                    if (index != expected && readers[index](key, field.value(), record, status))
+                        matched = index;
+                }
+            }
+            if (matched < count) {
                 expected = matched + 1;
             } else {
                 status = Skip(field.value());

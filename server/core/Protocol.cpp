@@ -7,6 +7,7 @@
 #include "protocol/records/CredentialsData.h"
 #include "protocol/records/RegisterData.h"
 #include "server/core/AccountStore.h"
+#include "server/core/Database.h"
 #include "server/core/IGameService.h"
 #include "server/core/SecureRandom.h"
 #include "server/core/ServerSettings.h"
@@ -48,6 +49,12 @@ std::optional<std::uint64_t> ParseUnsigned(std::optional<std::string_view> text)
     return value;
 }
 
+HttpResponse TooMany(std::chrono::seconds wait) {
+    HttpResponse response = Reply(http::status::too_many_requests, "too many tries");
+    response.set(http::field::retry_after, std::to_string(std::max<std::int64_t>(1, wait.count())));
+    return response;
+}
+
 }  // namespace
 
 Protocol::Protocol(const ServerSettings& settings, Database& db, AccountStore& accounts,
@@ -57,17 +64,23 @@ Protocol::Protocol(const ServerSettings& settings, Database& db, AccountStore& a
       _accounts(accounts),
       _tokens(tokens),
       _sessions(sessions),
-      _service(service) {}
+      _service(service),
+      _registrations(settings.Registrations),
+      _failedSignIns(settings.FailedSignIns) {}
 
-std::variant<HttpResponse, PendingPoll> Protocol::Handle(const HttpRequest& request) {
-    if (request.method() == http::verb::post) {
-        const std::string_view target(request.target().data(), request.target().size());
-        const std::string_view body = request.body();
-        if (target == "/auth") return Authenticate(body);
-        if (target == "/register") return Register();
-        if (target == "/packet") return Packet(request);
+Protocol::Outcome Protocol::Handle(const HttpRequest& request, std::string_view address) {
+    const std::string_view target(request.target().data(), request.target().size());
+    if (target != "/auth" && target != "/register" && target != "/packet") {
+        return Reply(http::status::not_found, "no such endpoint");
     }
-    return Reply(http::status::not_found, "no such endpoint");
+    if (request.method() != http::verb::post) {
+        HttpResponse response = Reply(http::status::method_not_allowed, "only POST");
+        response.set(http::field::allow, "POST");
+        return response;
+    }
+    if (target == "/auth") return Authenticate(request.body(), std::string(address));
+    if (target == "/register") return Register(address);
+    return Packet(request);
 }
 
 HttpResponse Protocol::Answer(const std::string& login,
@@ -83,7 +96,14 @@ HttpResponse Protocol::Answer(const std::string& login,
     return response;
 }
 
-HttpResponse Protocol::Authenticate(std::string_view body) {
+Protocol::Outcome Protocol::Authenticate(std::string body, std::string address) {
+    if (!_failedSignIns.Allows(address)) return TooMany(_failedSignIns.Wait(address));
+    return [this, body = std::move(body), address = std::move(address)] {
+        return CheckPassword(body, address);
+    };
+}
+
+HttpResponse Protocol::CheckPassword(const std::string& body, const std::string& address) {
     CredentialsData credentials;
     const JsonStatus read = Json<CredentialsData>::Read(body, credentials);
     if (!read.Ok()) return Reply(http::status::bad_request, read.Error());
@@ -97,13 +117,21 @@ HttpResponse Protocol::Authenticate(std::string_view body) {
     }
     if (!account) return Reply(http::status::unauthorized, "unknown login");
     if (!account->Password.Matches(credentials.Password)) {
+        _failedSignIns.Take(address);
         return Reply(http::status::forbidden, "wrong password");
     }
+    // The last processed id is told only once it is sure to stay.
+    if (!_db.WaitForCommits()) return Reply(http::status::service_unavailable, "disk failure");
     _sessions.RaiseLastRequestId(credentials.ClientId, account->LastRequestId);
     return JsonReply(AuthData{_tokens.Issue(credentials.ClientId)});
 }
 
-HttpResponse Protocol::Register() {
+Protocol::Outcome Protocol::Register(std::string_view address) {
+    if (!_registrations.Take(address)) return TooMany(_registrations.Wait(address));
+    return [this] { return MakeAccount(); };
+}
+
+HttpResponse Protocol::MakeAccount() {
     RegisterData data;
     data.ClientId = SecureRandom::Guid();
     data.Password = SecureRandom::Hex(16);
@@ -113,11 +141,12 @@ HttpResponse Protocol::Register() {
         _accounts.Create(data.ClientId, hash);
         transaction.Commit();
     }
+    if (!_db.WaitForCommits()) return Reply(http::status::service_unavailable, "disk failure");
     data.Token = _tokens.Issue(data.ClientId);
     return JsonReply(data);
 }
 
-std::variant<HttpResponse, PendingPoll> Protocol::Packet(const HttpRequest& request) {
+Protocol::Outcome Protocol::Packet(const HttpRequest& request) {
     const std::string login(Header(request, "Client-Id").value_or(""));
     if (!_tokens.Check(Header(request, "Token").value_or(""), login)) {
         return Reply(http::status::forbidden, "unknown or expired token");
@@ -135,19 +164,31 @@ std::variant<HttpResponse, PendingPoll> Protocol::Packet(const HttpRequest& requ
     // A packet already processed is answered at once, so that the client learns without
     // waiting for the hold time how far the server has got: a new run of the game numbers its
     // requests from 1 again and moves them up past that.
-    if (id && !Process(login, *id, *name, request.body())) return Answer(login, std::nullopt);
+    if (id) {
+        switch (Process(login, *id, *name, request.body())) {
+            case Processing::Done:
+                break;
+            case Processing::Repeat:
+                return Answer(login, std::nullopt);
+            case Processing::TooFarAhead:
+                return Reply(http::status::bad_request, "header Id is too far ahead");
+        }
+    }
     return PendingPoll{login, *last};
 }
 
-bool Protocol::Process(const std::string& login, std::uint64_t id, std::string_view name,
-                       std::string_view body) {
+Protocol::Processing Protocol::Process(const std::string& login, std::uint64_t id,
+                                       std::string_view name, std::string_view body) {
     Transaction transaction(_db);
-    if (id <= _accounts.LastRequestId(login)) return false;
+    const std::uint64_t processed = _accounts.LastRequestId(login);
+    if (id <= processed) return Processing::Repeat;
+    if (id - processed > MaxIdStep) return Processing::TooFarAhead;
+    // First, so that the answers the notifications end already tell the id.
+    _db.AfterCommit([this, login, id] { _sessions.RaiseLastRequestId(login, id); });
     if (_service) _service->OnRequest(login, id, name, body);
     _accounts.SetLastRequestId(login, id);
     transaction.Commit();
-    _sessions.RaiseLastRequestId(login, id);
-    return true;
+    return Processing::Done;
 }
 
 }  // namespace server

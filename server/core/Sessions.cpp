@@ -3,27 +3,55 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/platform/Log.h"
+#include "server/core/Database.h"
+
 namespace server {
 
-Sessions::Sessions(std::uint32_t start) : _idBase(std::uint64_t{start} << 32) {}
+Sessions::Sessions(std::uint32_t start, Database* db, QueueLimits limits, Ended ended)
+    : _idBase(std::uint64_t{start} << 32), _db(db), _limits(limits), _ended(std::move(ended)) {}
 
 void Sessions::Push(std::string_view login, std::string name, std::string body) {
+    if (!_db) {
+        Queue(std::string(login), std::move(name), std::move(body));
+        return;
+    }
+    _db->AfterCommit(
+        [this, login = std::string(login), name = std::move(name),
+         body = std::move(body)]() mutable { Queue(login, std::move(name), std::move(body)); });
+}
+
+void Sessions::Queue(const std::string& login, std::string name, std::string body) {
     Waker waker;
+    bool ended = false;
     {
         std::lock_guard lock(_mutex);
         Session& session = Find(login);
+        session.QueuedBytes += body.size();
         session.Queued.push_back({_idBase + ++session.Count, std::move(name), std::move(body)});
+        if (session.Queued.size() > _limits.Notifications || session.QueuedBytes > _limits.Bytes) {
+            ended = true;
+            session.Queued.clear();
+            session.QueuedBytes = 0;
+        }
         waker = std::exchange(session.Parked, nullptr);
         session.ParkedTicket = 0;
     }
-    if (waker) waker(false);
+    if (waker) waker(ended);
+    if (ended) {
+        engine::Log::Warning("the session of " + login +
+                             " ended: it left too many notifications untaken");
+        if (_ended) _ended(login);
+    }
 }
 
 void Sessions::Acknowledge(std::string_view login, std::uint64_t last) {
     std::lock_guard lock(_mutex);
-    auto& queued = Find(login).Queued;
-    while (!queued.empty() && queued.front().Id <= last)
-        queued.pop_front();
+    Session& session = Find(login);
+    while (!session.Queued.empty() && session.Queued.front().Id <= last) {
+        session.QueuedBytes -= session.Queued.front().Body.size();
+        session.Queued.pop_front();
+    }
 }
 
 std::optional<Notification> Sessions::Next(std::string_view login, std::uint64_t last) {

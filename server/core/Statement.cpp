@@ -9,7 +9,7 @@
 namespace server {
 
 Statement::Statement(Database& db, std::string_view sql) : _db(db) {
-    Check(sqlite3_prepare_v2(_db._db, sql.data(), static_cast<int>(sql.size()), &_statement,
+    Check(sqlite3_prepare_v2(_db.Handle(), sql.data(), static_cast<int>(sql.size()), &_statement,
                              nullptr));
 }
 
@@ -61,7 +61,7 @@ std::vector<unsigned char> Statement::Blob(int column) const {
 
 void Statement::Check(int result) const {
     if (result != SQLITE_OK)
-        throw std::runtime_error(std::string("SQL failed: ") + sqlite3_errmsg(_db._db));
+        throw std::runtime_error(std::string("SQL failed: ") + sqlite3_errmsg(_db.Handle()));
 }
 
 }  // namespace server

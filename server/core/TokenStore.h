@@ -18,6 +18,8 @@ public:
     std::string Issue(const std::string& login);
     // True while the token is unexpired and was issued to `login`.
     bool Check(std::string_view token, std::string_view login);
+    // Signs the login out: every token issued to it stops working.
+    void Revoke(std::string_view login);
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -29,7 +31,8 @@ private:
     std::chrono::milliseconds _lifetime;
     std::mutex _mutex;
     std::unordered_map<std::string, Entry> _tokens;
-    // Every token has the same lifetime, so the oldest expires first.
+    // Every token has the same lifetime, so the oldest expires first. A revoked one is gone
+    // from _tokens already.
     std::deque<std::string> _oldestFirst;
 };
 

@@ -15,7 +15,20 @@ LobbySettings LobbyOf(const ServiceContext& context, const GameSettings& setting
     LobbySettings lobby;
     lobby.Seed = context.Settings.Seed;
     lobby.ReceiptKey = settings.ReceiptKey;
+    lobby.StartingChests = settings.StartingChests;
+    lobby.StartingTokens = settings.StartingTokens;
     return lobby;
+}
+
+// A name from outside as the log shows it: at most ShownLength bytes, and only printable
+// ASCII, so that a long or strange name cannot flood the log or forge its lines.
+std::string Shown(std::string_view name) {
+    std::string shown;
+    for (const char c : name.substr(0, GameService::ShownLength))
+        shown += c >= ' ' && c <= '~' ? c : '?';
+    if (name.size() > GameService::ShownLength)
+        shown += "... (" + std::to_string(name.size()) + " bytes)";
+    return shown;
 }
 
 }  // namespace
@@ -41,7 +54,7 @@ void GameService::OnRequest(const std::string& login, std::uint64_t, std::string
     if (_tutorialCompleted) CompleteTutorialOfNewUser(login);
     if (_lobby->Handle(login, requestName, body)) return;
     if (_battles->Handle(login, requestName, body)) return;
-    engine::Log::Warning("unknown request " + std::string(requestName) + " of " + login);
+    engine::Log::Warning("unknown request " + Shown(requestName) + " of " + login);
 }
 
 // Runs inside the request's transaction, before the lobby has ever seen the login.

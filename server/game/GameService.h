@@ -17,6 +17,9 @@ class UserStore;
 // and the lobby learns from the battles which battle a login plays.
 class GameService final : public IGameService {
 public:
+    // How much of an unknown request's name the log shows.
+    static constexpr std::size_t ShownLength = 64;
+
     GameService(const ServiceContext& context, GameSettings settings = {});
     ~GameService() override;
 

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/math/Color32.h"
@@ -109,6 +111,26 @@ TEST_F(GameHostTest, TheStoresAndTheSafeAreaComeFromTheDataDirectory) {
         EXPECT_TRUE(engine::Storage::Credentials().Set("Auth:Password", "secret"));
     }
     EXPECT_EQ(engine::FileCredentialStore(directory.Path()).Get("Auth:Password"), "secret");
+}
+
+TEST_F(GameHostTest, ADataDirectoryThatIsNotThereYetIsMadeForTheOwnerAlone) {
+    GameHost::Options options = Headless();
+    options.dataDirectory = directory.Path() / "new" / "vestrik";
+    {
+        GameHost host(options);
+        host.Run(3);
+        EXPECT_TRUE(engine::Storage::Credentials().Set("Auth:Password", "secret"));
+    }
+    ASSERT_TRUE(std::filesystem::is_directory(options.dataDirectory));
+    EXPECT_EQ(
+        std::filesystem::status(options.dataDirectory).permissions() & std::filesystem::perms::all,
+        std::filesystem::perms::owner_all);
+    EXPECT_EQ(engine::FileCredentialStore(options.dataDirectory).Get("Auth:Password"), "secret");
+
+    // A file in the way is refused before anything starts.
+    TemporaryDirectory::WriteBytes(directory.Path() / "file", "not a folder");
+    options.dataDirectory = directory.Path() / "file";
+    EXPECT_THROW(GameHost{options}, std::runtime_error);
 }
 
 TEST_F(GameHostTest, EventsReachTheInputAndAQuitEndsTheRun) {

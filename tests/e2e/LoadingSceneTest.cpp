@@ -10,7 +10,10 @@
 #include "client/scenes/Dummy.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "tests/client/ui/DialogFixture.h"
 
 namespace {
@@ -62,6 +65,24 @@ TEST_F(LoadingSceneTest, UsersShareOneScreenThatFadesOutAfterTheLastHasLetItGo) 
     EXPECT_LT(Alpha(), 0.5f) << "skipFade waits for the fade";
 }
 
+TEST_F(LoadingSceneTest, ItsArtIsLetGoWhileNoScreenShows) {
+    const auto shown = Show(true);
+    ASSERT_TRUE(Loop().RunUntil([&] { return *shown; }, 10));
+    const engine::Node& art = *LoadingScene::Instance()->GetNode().FindInChildren("Art");
+    const auto& sprite = art.GetComponent<engine::Image>()->Sprite();
+    // The picture is drawn on the asset workers.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!sprite && std::chrono::steady_clock::now() < deadline)
+        Loop().RunFrame();
+    ASSERT_TRUE(sprite);
+    const std::weak_ptr<const engine::Texture> page = sprite->texture;
+
+    LoadingScene::Hide();
+    ASSERT_TRUE(Loop().RunUntil([] { return !LoadingScene::Instance(); }, 120));
+    Loop().RunFrame();
+    EXPECT_TRUE(page.expired()) << "the loading screen's art outlived it";
+}
+
 TEST_F(LoadingSceneTest, TheBarFollowsTheProgressSmoothlyAndHidesWithoutOne) {
     const auto shown = Show(true);
     ASSERT_TRUE(Loop().RunUntil([&] { return *shown; }, 10));
@@ -88,13 +109,9 @@ TEST_F(LoadingSceneTest, TheScreenWithItsBarPartlyFilled) {
     const auto shown = Show(false);
     LoadingScene::Progress() = 0.6f;
     ASSERT_TRUE(Loop().RunUntil([&] { return *shown; }, 120));
-    // The art is drawn on workers in real time.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!AllPicturesLoaded() && std::chrono::steady_clock::now() < deadline)
-        Loop().RunFrame();
-    ASSERT_TRUE(AllPicturesLoaded());
+    RunUntilDrawn();
     Loop().RunFrames(60);
-    Screenshot("loading");
+    Screenshot("loading", {Locale::Loading()});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -21,6 +22,7 @@
 #include "client/data/DataBase.h"
 #include "client/net/ClientConfigurator.h"
 #include "client/net/LPClient.h"
+#include "client/scenes/AccountRecovery.h"
 #include "client/scenes/LoadingScene.h"
 #include "client/scenes/MessageScreen.h"
 #include "client/scenes/MessageTemplates.h"
@@ -30,6 +32,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SyntheticInput.h"
+#include "engine/platform/FileCredentialStore.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/Storage.h"
 #include "engine/render/Camera.h"
@@ -42,6 +45,7 @@
 #include "server/core/ServiceContext.h"
 #include "server/core/Sessions.h"
 #include "server/game/GameService.h"
+#include "tests/support/RealTimeFrames.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace {
@@ -89,15 +93,19 @@ protected:
 
     void Start(const GameHost::Options& options) { host = std::make_unique<GameHost>(options); }
 
+    // A returning player's run of the game up to the lobby, then the game closes; the login.
+    std::string RunToTheLobbyAndClose(const GameHost::Options& options) {
+        Start(options);
+        EXPECT_TRUE(RunUntil(InLobby));
+        const std::string login = DataBase::Udb() ? DataBase::Udb()->PlayerId : "";
+        host.reset();
+        return login;
+    }
+
     // Runs frames until done holds, for at most that much real time: the servers answer on
     // threads of their own.
     bool RunUntil(const std::function<bool()>& done, std::chrono::seconds limit = 30s) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < deadline) {
-            host->RunFrame();
-            if (done()) return true;
-        }
-        return false;
+        return RealTimeFrames::RunUntil([this] { host->RunFrame(); }, done, limit);
     }
 
     static bool Loaded(const char* scene) {
@@ -131,12 +139,8 @@ protected:
     }
 
     static void Click(engine::Node& node) {
-        const auto corners = node.GetComponent<engine::RectTransform>()->GetWorldCorners();
-        const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-        const auto* canvas = node.GetComponentInParent<engine::Canvas>();
-        const engine::Camera* camera = canvas ? canvas->EventCamera() : nullptr;
-        const engine::Vector3 screen = camera ? camera->WorldToScreenPoint(centre) : centre;
-        engine::SyntheticInput(engine::InputSystem::Current()).Click({screen.x, screen.y});
+        engine::SyntheticInput(engine::InputSystem::Current())
+            .Click(*node.GetComponent<engine::RectTransform>());
     }
 
     TemporaryDirectory directory;
@@ -147,9 +151,9 @@ TEST_F(StartUpTest, AServerThatIsDownIsRetriedUntilItComesUp) {
     const uint16_t port = UnusedPort();
     engine::SettingsStore(directory.Path())
         .Set(ClientConfigurator::ServerUrlKey, "http://127.0.0.1:" + std::to_string(port));
-    // Run first in the process; once any server has answered, the message says the
-    // connection was lost instead.
-    const char* message = LPClient::WasConnected() ? "Connection_Lost" : "Cannot_Connect_To_Server";
+    // A server on this machine is the game's own: the message does not send the player to
+    // check the internet.
+    const char* message = "Local_Server_Not_Answering";
     Start(Headless());
     ASSERT_TRUE(RunUntil([&] { return MessageShows(message); }));
     // The game starts again and again meanwhile, the message shown again each time.
@@ -230,14 +234,74 @@ TEST_F(StartUpTest, AReturningPlayerReachesTheLobbyWithTheServersValuesAndCanFin
 TEST_F(StartUpTest, TheNextRunOfTheGameOnTheSameDataSignsInAndReachesTheLobbyAgain) {
     GameHost::Options options = Headless();
     options.localGame.TutorialCompleted = true;
-    Start(options);
-    ASSERT_TRUE(RunUntil(InLobby));
-    const std::string login = DataBase::Udb()->PlayerId;
+    const std::string login = RunToTheLobbyAndClose(options);
     // The new run numbers its requests from 1 again, below what the server has processed.
-    host.reset();
     Start(options);
     ASSERT_TRUE(RunUntil(InLobby, 10s));
     EXPECT_EQ(DataBase::Udb()->PlayerId, login);
+}
+
+TEST_F(StartUpTest, ARefusedPasswordIsToldAndThePlayerMayStartOverAsANewPlayer) {
+    GameHost::Options options = Headless();
+    options.localGame.TutorialCompleted = true;
+    const std::string login = RunToTheLobbyAndClose(options);
+    engine::FileCredentialStore(directory.Path()).Set("Auth:Password", "not-the-password");
+
+    Start(options);
+    ASSERT_TRUE(RunUntil([] { return MessageShows("Saved_Account_Refused"); }));
+    EXPECT_EQ(LoadingLabel(), "Connecting...");
+    // The message stays; nothing restarts behind it while the player has not chosen.
+    ASSERT_FALSE(RunUntil([] { return !MessageShows("Saved_Account_Refused"); }, 2s));
+
+    const MessageView& view = *MessageScreen::Instance()->View();
+    ASSERT_EQ(view.Buttons().size(), 2u);
+    Click(view.Buttons()[AccountRecovery::NewPlayerButton]->GetNode());
+    ASSERT_TRUE(RunUntil(InLobby));
+    EXPECT_NE(DataBase::Udb()->PlayerId, login);
+    EXPECT_FALSE(MessageScreen::Instance());
+}
+
+TEST_F(StartUpTest, SettingsThatCannotBeWrittenAreToldOnceAndTheNextRunKeepsTheAccount) {
+    std::filesystem::create_directory(directory.Path() / engine::SettingsStore::FileName);
+    GameHost::Options options = Headless();
+    options.localGame.TutorialCompleted = true;
+    Start(options);
+    ASSERT_TRUE(RunUntil([] { return InLobby() && MessageShows("Settings_Not_Saved"); }));
+    const std::string login = DataBase::Udb()->PlayerId;
+    MessageScreen::Hide();
+    ASSERT_TRUE(RunUntil([] { return MessageScreen::Instance() == nullptr; }));
+    ASSERT_FALSE(RunUntil([] { return MessageScreen::Instance() != nullptr; }, 2s))
+        << "told once a run";
+
+    // The login beside the password signs the next run in to the same account.
+    host.reset();
+    Start(options);
+    ASSERT_TRUE(RunUntil(InLobby));
+    EXPECT_EQ(DataBase::Udb()->PlayerId, login);
+}
+
+TEST_F(StartUpTest, ADeviceThatCanKeepNothingMakesNoAccountAndSaysWhy) {
+    std::filesystem::create_directory(directory.Path() / engine::SettingsStore::FileName);
+    std::filesystem::create_directory(directory.Path() / engine::FileCredentialStore::FileName);
+    Start(Headless());
+    ASSERT_TRUE(RunUntil([] { return MessageShows("Account_Cannot_Be_Kept"); }));
+    ASSERT_FALSE(RunUntil([] { return !MessageShows("Account_Cannot_Be_Kept"); }, 2s));
+    EXPECT_EQ(ClientConfigurator::Instance().ClientId(), "");
+}
+
+TEST_F(StartUpTest, ADamagedLocalServerDatabaseIsToldOnScreenAndKeptAsItIs) {
+    const std::filesystem::path database =
+        directory.Path() / GameHost::LocalServerFolder / "server.db";
+    std::filesystem::create_directories(database.parent_path());
+    TemporaryDirectory::WriteBytes(database, "");
+    Start(Headless());
+    ASSERT_TRUE(RunUntil([] { return MessageShows("Local_Server_Cannot_Start"); }));
+    ASSERT_EQ(MessageScreen::Message().Parameters.size(), 1u);
+    const auto* why = std::get_if<std::string>(&MessageScreen::Message().Parameters[0]);
+    ASSERT_NE(why, nullptr);
+    EXPECT_NE(why->find(database.string()), std::string::npos) << *why;
+    ASSERT_FALSE(RunUntil([] { return !MessageShows("Local_Server_Cannot_Start"); }, 2s));
+    EXPECT_EQ(std::filesystem::file_size(database), 0u) << "never taken as a new database";
 }
 
 TEST_F(StartUpTest, CancellingTheSearchStartsTheMainSceneAgain) {

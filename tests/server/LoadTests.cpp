@@ -13,6 +13,8 @@ TEST_F(LoadTest, SixHundredPollsParkOnTwoThreadsAndTheServerKeepsAnswering) {
     server::ServerSettings settings = FastSettings();
     settings.HoldTime = 60s;
     settings.Threads = 2;
+    // All from one address.
+    settings.Registrations.Burst = Polls + 1;
     StartServer(settings);
 
     std::vector<Login> logins;

@@ -1,29 +1,13 @@
 #include "tests/server/ServerFixture.h"
 
-#include <unistd.h>
-
 #include "protocol/json/Json.h"
 #include "protocol/records/RegisterData.h"
 #include "server/core/Sessions.h"
 
-namespace {
-
-std::filesystem::path FreshDirectory() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                       ("vestrik-server-" + std::to_string(getpid()) + "-" +
-                                        test->test_suite_name() + "-" + test->name());
-    std::filesystem::remove_all(path);
-    return path;
-}
-
-}  // namespace
-
-ServerFixture::ServerFixture() : DataDirectory(FreshDirectory()) {}
+ServerFixture::ServerFixture() = default;
 
 ServerFixture::~ServerFixture() {
     StopServer();
-    std::filesystem::remove_all(DataDirectory);
 }
 
 server::ServerSettings ServerFixture::FastSettings() {

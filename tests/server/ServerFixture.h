@@ -11,6 +11,7 @@
 #include "server/core/EmbeddedServer.h"
 #include "server/core/ServerSettings.h"
 #include "tests/server/EchoService.h"
+#include "tests/support/TemporaryDirectory.h"
 #include "tests/support/http/HttpBatch.h"
 
 // Runs an embedded server with the EchoService on a data folder of the test's own, and
@@ -45,7 +46,9 @@ protected:
 
     EchoService& Service() { return *_service; }
 
-    const std::filesystem::path DataDirectory;
+    const TemporaryDirectory Temporary;
+    // Made by the server on its first start.
+    const std::filesystem::path DataDirectory = Temporary.Path() / "data";
 
 private:
     EchoService* _service = nullptr;

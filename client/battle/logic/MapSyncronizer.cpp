@@ -48,7 +48,7 @@ void MapSyncronizer::OnStateChange(const State& state) {
             }
             Tile& view = *made;
             view.SetRuntimeId(static_cast<int32_t>(i));
-            view.GetNode().SetParent(&map.GetNode(), false);
+            view.GetNode().SetParent(map.GetNode(), false);
             runtime.TileInstances.emplace_back(&view);
             if (!TileData::Known(t.PrefabId)) {
                 game->ReportBadInput("a tile of unknown kind \"" + t.PrefabId + "\"");

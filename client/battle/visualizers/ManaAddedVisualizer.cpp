@@ -25,7 +25,7 @@ engine::Routine ManaAddedVisualizer::AddMana(std::string playerId, int tileId, i
     if (!made) co_return;
     Mana& orb = *made;
     engine::Node& canvas = hud->FrontCanvas()->GetNode();
-    orb.GetNode().SetParent(&canvas, false);
+    orb.GetNode().SetParent(canvas, false);
     orb.GetNode().SetSiblingIndex(static_cast<int>(canvas.ChildCount()) - 2);
     BattleSound::Play(SoundKey::GotMana);
     co_await orb.MoveToManaCounter(playerId, tileId, tutorial);

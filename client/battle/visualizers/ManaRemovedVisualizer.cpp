@@ -18,7 +18,7 @@ engine::Routine ManaRemovedVisualizer::RemoveMana(std::string playerId, int tile
     if (!made) co_return;
     Mana& orb = *made;
     engine::Node& canvas = hud->FrontCanvas()->GetNode();
-    orb.GetNode().SetParent(&canvas, false);
+    orb.GetNode().SetParent(canvas, false);
     orb.GetNode().SetSiblingIndex(static_cast<int>(canvas.ChildCount()) - 2);
     if (PlayerUI* panel = PlayerUtils::PanelOf(playerId)) panel->UpdateManaCountUI(newManaValue);
     co_await orb.MoveToTile(playerId, tileId);

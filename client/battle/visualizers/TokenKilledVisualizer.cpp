@@ -25,7 +25,7 @@ engine::Routine TokenKilledVisualizer::Play(TokenKilled item) {
     engine::Handle<GameEffect> effect;
     if (const engine::Template* death = views.game->GamePrefabs().DeathEffect) {
         engine::Node& node = brask::Pool::Instantiate(*death);
-        node.SetParent(&v->GetNode(), false);
+        node.SetParent(v->GetNode(), false);
         effect = node.GetComponent<GameEffect>();
     }
     co_await engine::Seconds(HideDelay);

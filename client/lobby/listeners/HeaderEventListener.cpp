@@ -1,5 +1,6 @@
 #include "client/lobby/listeners/HeaderEventListener.h"
 
+#include "client/lobby/ui/PopupShopContentView.h"
 #include "client/net/LPClient.h"
 #include "client/ui/ButtonWithValue.h"
 #include "client/ui/OptionsContentView.h"
@@ -13,46 +14,44 @@ constexpr int TutorialButtonIndex = 0;
 }  // namespace
 
 void HeaderEventListener::SetParts(const Parts& parts) {
-    _buyCoinsButton = parts.buyCoinsButton;
-    _buyEssenceButton = parts.buyEssenceButton;
-    _optionsButton = parts.optionsButton;
-    _messageViewTemplate = parts.messageViewTemplate;
-    _shopContentTemplate = parts.shopContentTemplate;
-    _optionsContentTemplate = parts.optionsContentTemplate;
-    _tutorialButtonTemplate = parts.tutorialButtonTemplate;
+    _parts = parts;
 }
 
 void HeaderEventListener::Awake() {
-    if (_buyCoinsButton)
-        _clicks.push_back(_buyCoinsButton->OnClick.Subscribe([this] { OnBuyCoinsClick(); }));
-    if (_buyEssenceButton)
-        _clicks.push_back(_buyEssenceButton->OnClick.Subscribe([this] { OnBuyEssenceClick(); }));
-    if (_optionsButton)
-        _clicks.push_back(_optionsButton->OnClick.Subscribe([this] { OnOptionsClick(); }));
+    if (_parts.buyCoinsButton)
+        _clicks.push_back(_parts.buyCoinsButton->OnClick.Subscribe([this] { OnBuyCoinsClick(); }));
+    if (_parts.buyEssenceButton)
+        _clicks.push_back(
+            _parts.buyEssenceButton->OnClick.Subscribe([this] { OnBuyEssenceClick(); }));
+    if (_parts.optionsButton)
+        _clicks.push_back(_parts.optionsButton->OnClick.Subscribe([this] { OnOptionsClick(); }));
 }
 
 void HeaderEventListener::OnBuyCoinsClick() {
-    OpenShop("CoinsShop");
+    OpenShop("CoinsShop", Currency::Coins);
 }
 
 void HeaderEventListener::OnBuyEssenceClick() {
-    OpenShop("EssenceShop");
+    OpenShop("EssenceShop", Currency::Essence);
 }
 
-void HeaderEventListener::OpenShop(const char* titleKey) {
-    if (!_messageViewTemplate || !_shopContentTemplate) return;
-    auto* view = _messageViewTemplate->Instantiate().GetComponent<MessageView>();
-    engine::Node& content = _shopContentTemplate->Instantiate();
+void HeaderEventListener::OpenShop(const char* titleKey, Currency currency) {
+    if (!_parts.messageViewTemplate || !_parts.shopContentTemplate) return;
+    auto* view = _parts.messageViewTemplate->Instantiate().GetComponent<MessageView>();
+    engine::Node& content = _parts.shopContentTemplate->Instantiate();
+    if (auto* shop = content.GetComponent<PopupShopContentView>()) shop->Initialize(currency, view);
     if (view) view->Initialize(titleKey, content, true, {}, true);
 }
 
 void HeaderEventListener::OnOptionsClick() {
-    if (!_messageViewTemplate || !_optionsContentTemplate || !_tutorialButtonTemplate) return;
-    auto* view = _messageViewTemplate->Instantiate().GetComponent<MessageView>();
-    engine::Node& content = _optionsContentTemplate->Instantiate();
+    if (!_parts.messageViewTemplate || !_parts.optionsContentTemplate ||
+        !_parts.tutorialButtonTemplate)
+        return;
+    auto* view = _parts.messageViewTemplate->Instantiate().GetComponent<MessageView>();
+    engine::Node& content = _parts.optionsContentTemplate->Instantiate();
     if (auto* options = content.GetComponent<OptionsContentView>()) options->Initialize();
     if (!view) return;
-    view->Initialize("Settings", content, true, {_tutorialButtonTemplate}, true);
+    view->Initialize("Settings", content, true, {_parts.tutorialButtonTemplate}, true);
     const auto& buttons = view->Buttons();
     if (!buttons.empty() && buttons[TutorialButtonIndex]) {
         if (auto* tutorial = buttons[TutorialButtonIndex]->GetComponent<ButtonWithValue>())

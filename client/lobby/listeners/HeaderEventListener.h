@@ -7,18 +7,19 @@
 #include "engine/core/Subscription.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
+#include "protocol/model/Currency.h"
 
 // The lobby header's buttons: the coin and essence shops and the options dialog, whose one
 // bar button starts the tutorial battle again.
 class HeaderEventListener final : public engine::Component {
 public:
     // Scene settings: the buttons this listener answers, and the templates of the dialog, of
-    // the shop's and the options' contents, and of the options' tutorial button
-    // (ButtonWithValue).
+    // the popup shop's (PopupShopContentView) and the options' contents, and of the options'
+    // tutorial button (ButtonWithValue).
     struct Parts {
-        engine::Button* buyCoinsButton = nullptr;
-        engine::Button* buyEssenceButton = nullptr;
-        engine::Button* optionsButton = nullptr;
+        engine::Handle<engine::Button> buyCoinsButton;
+        engine::Handle<engine::Button> buyEssenceButton;
+        engine::Handle<engine::Button> optionsButton;
         const engine::Template* messageViewTemplate = nullptr;
         const engine::Template* shopContentTemplate = nullptr;
         const engine::Template* optionsContentTemplate = nullptr;
@@ -34,16 +35,10 @@ protected:
     void Awake() override;
 
 private:
-    void OpenShop(const char* titleKey);
+    void OpenShop(const char* titleKey, Currency currency);
     void OnOptionsButtonClicked(MessageView::EventArgs& args);
 
-    engine::Handle<engine::Button> _buyCoinsButton;
-    engine::Handle<engine::Button> _buyEssenceButton;
-    engine::Handle<engine::Button> _optionsButton;
-    const engine::Template* _messageViewTemplate = nullptr;
-    const engine::Template* _shopContentTemplate = nullptr;
-    const engine::Template* _optionsContentTemplate = nullptr;
-    const engine::Template* _tutorialButtonTemplate = nullptr;
+    Parts _parts;
     std::vector<engine::Subscription> _clicks;
     engine::Subscription _optionsClicked;
 };

@@ -8,44 +8,42 @@
 #include "protocol/packets/lobby/RequestFindGame.h"
 
 void MainPanelEventListener::SetParts(const Parts& parts) {
-    _nameEditingObjects.assign(parts.nameEditingObjects.begin(), parts.nameEditingObjects.end());
-    _nameField = parts.nameField;
-    _acceptNameButton = parts.acceptNameButton;
-    _fightButton = parts.fightButton;
+    _parts = parts;
 }
 
 void MainPanelEventListener::Awake() {
-    if (engine::InputField* field = _nameField.Get()) {
+    if (engine::InputField* field = _parts.nameField.Get()) {
         _subscriptions.push_back(field->OnSelect.Subscribe([this] { OnNameFieldSelect(); }));
         _subscriptions.push_back(field->OnDeselect.Subscribe([this] { OnNameFieldDeselect(); }));
         _subscriptions.push_back(
             field->OnEndEdit.Subscribe([this](const std::string&) { OnNameFieldEndEdit(); }));
     }
-    if (engine::Button* accept = _acceptNameButton.Get()) {
+    if (engine::Button* accept = _parts.acceptNameButton.Get()) {
         _subscriptions.push_back(accept->OnClick.Subscribe([this] { OnAcceptNameClick(); }));
     }
-    if (engine::Button* fight = _fightButton.Get()) {
+    if (engine::Button* fight = _parts.fightButton.Get()) {
         _subscriptions.push_back(
             fight->OnClick.Subscribe([this, fight] { OnFightButtonClick(*fight); }));
     }
 }
 
 void MainPanelEventListener::ShowNameEditing(bool shown) {
-    for (const auto& node : _nameEditingObjects) {
+    for (const auto& node : _parts.nameEditingObjects) {
         if (node) node->SetActive(shown);
     }
 }
 
 void MainPanelEventListener::OnNameFieldSelect() {
     ShowNameEditing(true);
-    if (!_nameField) return;
-    engine::Node* placeholder = _nameField->Placeholder();
-    if (placeholder && _nameField->Text().empty()) placeholder->SetActive(false);
+    if (!_parts.nameField) return;
+    engine::Node* placeholder = _parts.nameField->Placeholder();
+    if (placeholder && _parts.nameField->Text().empty()) placeholder->SetActive(false);
 }
 
 void MainPanelEventListener::OnNameFieldDeselect() {
     const Udb* udb = DataBase::Udb();
-    if (_nameField && udb && _nameField->Text() == udb->DisplayName()) ShowNameEditing(false);
+    if (_parts.nameField && udb && _parts.nameField->Text() == udb->DisplayName())
+        ShowNameEditing(false);
 }
 
 void MainPanelEventListener::OnNameFieldEndEdit() {
@@ -58,7 +56,7 @@ void MainPanelEventListener::OnNameFieldEndEdit() {
 
 void MainPanelEventListener::OnAcceptNameClick() {
     ShowNameEditing(false);
-    if (_nameField) LPClient::SendPacket(RequestChangeName{_nameField->Text()});
+    if (_parts.nameField) LPClient::SendPacket(RequestChangeName{_parts.nameField->Text()});
 }
 
 void MainPanelEventListener::OnFightButtonClick(engine::Button& button) {

@@ -16,10 +16,10 @@ public:
     // Scene settings: the widgets shown only while the name is edited, the name field, and the
     // buttons this listener answers.
     struct Parts {
-        std::vector<engine::Node*> nameEditingObjects;
-        engine::InputField* nameField = nullptr;
-        engine::Button* acceptNameButton = nullptr;
-        engine::Button* fightButton = nullptr;
+        std::vector<engine::Handle<engine::Node>> nameEditingObjects;
+        engine::Handle<engine::InputField> nameField;
+        engine::Handle<engine::Button> acceptNameButton;
+        engine::Handle<engine::Button> fightButton;
     };
     void SetParts(const Parts& parts);
 
@@ -37,9 +37,6 @@ protected:
 private:
     void ShowNameEditing(bool shown);
 
-    std::vector<engine::Handle<engine::Node>> _nameEditingObjects;
-    engine::Handle<engine::InputField> _nameField;
-    engine::Handle<engine::Button> _acceptNameButton;
-    engine::Handle<engine::Button> _fightButton;
+    Parts _parts;
     std::vector<engine::Subscription> _subscriptions;
 };

@@ -7,15 +7,11 @@
 #include "protocol/model/Rarity.h"
 
 void PagerPanelEventListener::SetParts(const Parts& parts) {
-    _pageTitle = parts.pageTitle;
-    _pageButtons.assign(parts.pageButtons.begin(), parts.pageButtons.end());
-    _pages.assign(parts.pages.begin(), parts.pages.end());
-    _tutorialHint = parts.tutorialHint;
-    _pageTitles = parts.pageTitles;
+    _parts = parts;
 }
 
 void PagerPanelEventListener::Awake() {
-    for (const auto& button : _pageButtons) {
+    for (const auto& button : _parts.pageButtons) {
         if (!button) continue;
         engine::Button* pressed = button.Get();
         _pageClicks.push_back(
@@ -29,26 +25,28 @@ void PagerPanelEventListener::OnEnable() {
 }
 
 void PagerPanelEventListener::ShowPage(int index) {
-    for (size_t i = 0; i < _pages.size(); ++i) {
-        if (_pages[i]) _pages[i]->SetActive(static_cast<int>(i) == index);
+    for (size_t i = 0; i < _parts.pages.size(); ++i) {
+        if (_parts.pages[i]) _parts.pages[i]->SetActive(static_cast<int>(i) == index);
     }
-    for (size_t i = 0; i < _pageButtons.size(); ++i) {
-        if (_pageButtons[i]) _pageButtons[i]->SetInteractable(static_cast<int>(i) != index);
+    for (size_t i = 0; i < _parts.pageButtons.size(); ++i) {
+        if (_parts.pageButtons[i])
+            _parts.pageButtons[i]->SetInteractable(static_cast<int>(i) != index);
     }
-    if (_pageTitle && index >= 0 && index < static_cast<int>(_pageTitles.size()))
-        _pageTitle->SetKey(_pageTitles[index]);
+    if (_parts.pageTitle && index >= 0 && index < static_cast<int>(_parts.pageTitles.size()))
+        _parts.pageTitle->SetKey(_parts.pageTitles[index]);
     RefreshTutorialHint();
 }
 
 void PagerPanelEventListener::OnPageClick(engine::Button& button) {
-    const auto found = std::find(_pageButtons.begin(), _pageButtons.end(), &button);
-    if (found != _pageButtons.end()) ShowPage(static_cast<int>(found - _pageButtons.begin()));
+    const auto found = std::find(_parts.pageButtons.begin(), _parts.pageButtons.end(), &button);
+    if (found != _parts.pageButtons.end())
+        ShowPage(static_cast<int>(found - _parts.pageButtons.begin()));
 }
 
 void PagerPanelEventListener::RefreshTutorialHint() {
-    if (!_tutorialHint) return;
-    const bool deckShown = DeckPage < static_cast<int>(_pages.size()) && _pages[DeckPage] &&
-                           _pages[DeckPage]->ActiveSelf();
+    if (!_parts.tutorialHint) return;
+    const bool deckShown = DeckPage < static_cast<int>(_parts.pages.size()) &&
+                           _parts.pages[DeckPage] && _parts.pages[DeckPage]->ActiveSelf();
     bool hint = false;
     const Udb* udb = DataBase::Udb();
     if (!deckShown && udb) {
@@ -62,5 +60,5 @@ void PagerPanelEventListener::RefreshTutorialHint() {
                rare < consts.ShardsToCollectToken.size() &&
                token->Shards >= consts.ShardsToCollectToken[rare];
     }
-    _tutorialHint->SetActive(hint);
+    _parts.tutorialHint->SetActive(hint);
 }

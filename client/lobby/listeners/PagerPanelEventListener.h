@@ -18,10 +18,10 @@ public:
 
     // Scene settings: a button, a page and a title key per page, in the same order.
     struct Parts {
-        Localized* pageTitle = nullptr;
-        std::vector<engine::Button*> pageButtons;
-        std::vector<engine::Node*> pages;
-        engine::Node* tutorialHint = nullptr;
+        engine::Handle<Localized> pageTitle;
+        std::vector<engine::Handle<engine::Button>> pageButtons;
+        std::vector<engine::Handle<engine::Node>> pages;
+        engine::Handle<engine::Node> tutorialHint;
         std::vector<std::string> pageTitles;
     };
     void SetParts(const Parts& parts);
@@ -38,11 +38,7 @@ protected:
 private:
     void RefreshTutorialHint();
 
-    engine::Handle<Localized> _pageTitle;
-    std::vector<engine::Handle<engine::Button>> _pageButtons;
-    std::vector<engine::Handle<engine::Node>> _pages;
-    engine::Handle<engine::Node> _tutorialHint;
-    std::vector<std::string> _pageTitles;
+    Parts _parts;
     std::vector<engine::Subscription> _pageClicks;
     engine::Subscription _lootChanged;
 };

@@ -15,9 +15,7 @@
 #include "protocol/packets/lobby/RequestChangeName.h"
 
 void BattlePanelUdbMonitor::SetParts(const Parts& parts) {
-    _avatarLootSprite = parts.avatarLootSprite;
-    _nameInputField = parts.nameInputField;
-    _fameDisplay = parts.fameDisplay;
+    _parts = parts;
 }
 
 std::string BattlePanelUdbMonitor::DefaultName() {
@@ -38,10 +36,12 @@ void BattlePanelUdbMonitor::OnEnable() {
     _nameChanged = UdbMonitor::NameChanged().Subscribe([this] { OnNameChanged(); });
     _valuesChanged = UdbMonitor::ValuesChanged().Subscribe([this] { OnValuesChanged(); });
     _gameChanged = UdbMonitor::GameChanged().Subscribe([this] { OnGameChanged(); });
+    _chestsChanged = UdbMonitor::ChestsChanged().Subscribe([this] { OnChestsChanged(); });
     OnAvatarChanged();
     OnNameChanged();
     OnValuesChanged();
     OnGameChanged();
+    OnChestsChanged();
 }
 
 void BattlePanelUdbMonitor::OnDisable() {
@@ -49,17 +49,18 @@ void BattlePanelUdbMonitor::OnDisable() {
     _nameChanged.Reset();
     _valuesChanged.Reset();
     _gameChanged.Reset();
+    _chestsChanged.Reset();
 }
 
 void BattlePanelUdbMonitor::OnAvatarChanged() {
     const Udb* udb = DataBase::Udb();
-    if (udb && _avatarLootSprite) _avatarLootSprite->SetResourcePath(udb->AvatarId());
+    if (udb && _parts.avatarLootSprite) _parts.avatarLootSprite->SetResourcePath(udb->AvatarId());
 }
 
 void BattlePanelUdbMonitor::OnNameChanged() {
     const Udb* udb = DataBase::Udb();
     if (!udb) return;
-    if (_nameInputField) _nameInputField->SetText(udb->DisplayName());
+    if (_parts.nameInputField) _parts.nameInputField->SetText(udb->DisplayName());
     if (udb->DisplayName().empty()) LPClient::SendPacket(RequestChangeName{DefaultName()});
 }
 
@@ -67,11 +68,16 @@ void BattlePanelUdbMonitor::OnValuesChanged() {
     const Udb* udb = DataBase::Udb();
     if (!udb) return;
     GameEndedInfo& lastGame = DataBase::LastGameResults();
-    if (_fameDisplay) {
-        _fameDisplay->SetValue(udb->Fame(), udb->FameProgress(), udb->FameLevel(),
-                               lastGame.FameDelta);
+    if (_parts.fameDisplay) {
+        _parts.fameDisplay->SetValue(udb->Fame(), udb->FameProgress(), udb->FameLevel(),
+                                     lastGame.FameDelta);
     }
     lastGame.FameDelta = 0;
+}
+
+void BattlePanelUdbMonitor::OnChestsChanged() {
+    const Udb* udb = DataBase::Udb();
+    if (udb && _parts.chestsPanel) _parts.chestsPanel->SetChests(udb->Chests());
 }
 
 void BattlePanelUdbMonitor::OnGameChanged() {

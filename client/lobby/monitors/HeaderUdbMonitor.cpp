@@ -7,10 +7,7 @@
 #include "protocol/model/C.h"
 
 void HeaderUdbMonitor::SetParts(const Parts& parts) {
-    _coinsDisplay = parts.coinsDisplay;
-    _essenceDisplay = parts.essenceDisplay;
-    _fameDisplay = parts.fameDisplay;
-    _fameLevel = parts.fameLevel;
+    _parts = parts;
 }
 
 void HeaderUdbMonitor::OnEnable() {
@@ -21,8 +18,8 @@ void HeaderUdbMonitor::OnEnable() {
 void HeaderUdbMonitor::OnValuesChanged() {
     const Udb* udb = DataBase::Udb();
     if (!udb) return;
-    if (_coinsDisplay) _coinsDisplay->SetValue(udb->Coins(), 0);
-    if (_essenceDisplay) _essenceDisplay->SetValue(udb->Essence(), 0);
-    if (_fameLevel) _fameLevel->SetText(std::string(C::FameNames.at(udb->FameLevel())));
-    if (_fameDisplay) _fameDisplay->SetValue(udb->Fame(), udb->FameProgress());
+    if (_parts.coinsDisplay) _parts.coinsDisplay->SetValue(udb->Coins(), 0);
+    if (_parts.essenceDisplay) _parts.essenceDisplay->SetValue(udb->Essence(), 0);
+    if (_parts.fameLevel) _parts.fameLevel->SetText(std::string(C::FameNames.at(udb->FameLevel())));
+    if (_parts.fameDisplay) _parts.fameDisplay->SetValue(udb->Fame(), udb->FameProgress());
 }

@@ -11,10 +11,10 @@ class HeaderUdbMonitor final : public engine::Component {
 public:
     // Scene settings.
     struct Parts {
-        AValueDisplay* coinsDisplay = nullptr;
-        AValueDisplay* essenceDisplay = nullptr;
-        AValueDisplay* fameDisplay = nullptr;
-        engine::Text* fameLevel = nullptr;
+        engine::Handle<AValueDisplay> coinsDisplay;
+        engine::Handle<AValueDisplay> essenceDisplay;
+        engine::Handle<AValueDisplay> fameDisplay;
+        engine::Handle<engine::Text> fameLevel;
     };
     void SetParts(const Parts& parts);
 
@@ -25,9 +25,6 @@ protected:
 private:
     void OnValuesChanged();
 
-    engine::Handle<AValueDisplay> _coinsDisplay;
-    engine::Handle<AValueDisplay> _essenceDisplay;
-    engine::Handle<AValueDisplay> _fameDisplay;
-    engine::Handle<engine::Text> _fameLevel;
+    Parts _parts;
     engine::Subscription _valuesChanged;
 };

@@ -46,45 +46,38 @@ engine::Routine Fly(engine::Handle<engine::Node> star, engine::Vector3 a, engine
 }  // namespace
 
 void FameMainDisplay::SetParts(const Parts& parts) {
-    _value = parts.value;
-    _bar = parts.bar;
-    _image = parts.image;
-    _stars.assign(parts.stars.begin(), parts.stars.end());
-    _starsSpawnArea = parts.starsSpawnArea;
-    _fameLevelValues.assign(parts.fameLevelValues.begin(), parts.fameLevelValues.end());
-    _addStarTemplate = parts.addStarTemplate;
-    _removeStarTemplate = parts.removeStarTemplate;
+    _parts = parts;
 }
 
 void FameMainDisplay::SetValue(int value, float progress, int level, int delta) {
-    if (_value) _value->SetText(std::to_string(value));
-    for (size_t i = 0; i < _stars.size(); ++i) {
-        if (_stars[i]) _stars[i]->SetActive(level >= static_cast<int>(i));
+    if (_parts.value) _parts.value->SetText(std::to_string(value));
+    for (size_t i = 0; i < _parts.stars.size(); ++i) {
+        if (_parts.stars[i]) _parts.stars[i]->SetActive(level >= static_cast<int>(i));
     }
     const float fill = (static_cast<float>(level) + progress) * FillPerLevel + FillStart;
-    if (_bar) _bar->SetFillAmount(fill);
-    if (_image) _image->SetFillAmount(fill);
+    if (_parts.bar) _parts.bar->SetFillAmount(fill);
+    if (_parts.image) _parts.image->SetFillAmount(fill);
     for (int i = 0; i < std::abs(delta); ++i)
         SpawnStar(delta > 0);
     // A design database with fewer fame steps than texts leaves the rest as they are.
     const auto& steps = DataBase::Ldb().Consts.FameSteps;
-    for (size_t i = 0; i < _fameLevelValues.size() && i < steps.size(); ++i) {
-        if (_fameLevelValues[i]) _fameLevelValues[i]->SetText(std::to_string(steps[i]));
+    for (size_t i = 0; i < _parts.fameLevelValues.size() && i < steps.size(); ++i) {
+        if (_parts.fameLevelValues[i]) _parts.fameLevelValues[i]->SetText(std::to_string(steps[i]));
     }
 }
 
 void FameMainDisplay::SpawnStar(bool gain) {
-    const engine::Template* star = gain ? _addStarTemplate : _removeStarTemplate;
-    if (!star || !_starsSpawnArea) return;
-    const float width = _starsSpawnArea->Width();
-    const float height = _starsSpawnArea->Height();
+    const engine::Template* star = gain ? _parts.addStarTemplate : _parts.removeStarTemplate;
+    if (!star || !_parts.starsSpawnArea) return;
+    const float width = _parts.starsSpawnArea->Width();
+    const float height = _parts.starsSpawnArea->Height();
     const float offset = gain ? 0 : LossOffset;
     const engine::Vector3 a{width * Random(0, 1),
                             offset + height * Random(0, 1) * StartHeightShare};
     const float direction = gain ? 1 : -1;
     const engine::Vector3 b =
         a + engine::Vector3{0, direction * height * Random(MinFlight, MaxFlight)};
-    engine::Node& node = star->Instantiate(&_starsSpawnArea->GetNode());
+    engine::Node& node = star->Instantiate(&_parts.starsSpawnArea->GetNode());
     node.GetTransform().SetLocalPosition(a);
     Dummy::Instance().StartRoutine(Fly(&node, a, b, Random(MinSeconds, MaxSeconds)));
 }

@@ -18,12 +18,12 @@ public:
     // Scene settings. The star templates' roots carry a canvas group that fades them; the spawn
     // area's pivot is its bottom left corner.
     struct Parts {
-        engine::Text* value = nullptr;
-        engine::Image* bar = nullptr;
-        engine::Image* image = nullptr;
-        std::vector<engine::Node*> stars;
-        engine::RectTransform* starsSpawnArea = nullptr;
-        std::vector<engine::Text*> fameLevelValues;
+        engine::Handle<engine::Text> value;
+        engine::Handle<engine::Image> bar;
+        engine::Handle<engine::Image> image;
+        std::vector<engine::Handle<engine::Node>> stars;
+        engine::Handle<engine::RectTransform> starsSpawnArea;
+        std::vector<engine::Handle<engine::Text>> fameLevelValues;
         const engine::Template* addStarTemplate = nullptr;
         const engine::Template* removeStarTemplate = nullptr;
     };
@@ -35,12 +35,5 @@ public:
 private:
     void SpawnStar(bool gain);
 
-    engine::Handle<engine::Text> _value;
-    engine::Handle<engine::Image> _bar;
-    engine::Handle<engine::Image> _image;
-    std::vector<engine::Handle<engine::Node>> _stars;
-    engine::Handle<engine::RectTransform> _starsSpawnArea;
-    std::vector<engine::Handle<engine::Text>> _fameLevelValues;
-    const engine::Template* _addStarTemplate = nullptr;
-    const engine::Template* _removeStarTemplate = nullptr;
+    Parts _parts;
 };

@@ -50,7 +50,7 @@ void HttpClient::Poll() {
     _multi->Poll();
 }
 
-// libcurl itself takes the URL apart, so the check sees the host that would be connected to.
+// libcurl itself takes the URL apart, so the checks see the host that would be connected to.
 bool HttpClient::IsAllowedUrl(const std::string& url) {
     const UrlHandle parsed(curl_url());
     if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
@@ -60,6 +60,14 @@ bool HttpClient::IsAllowedUrl(const std::string& url) {
     if (!scheme || !host) return false;
     if (curl_strequal(scheme.get(), "https")) return true;
     return curl_strequal(scheme.get(), "http") && IsLoopbackHost(host.get());
+}
+
+bool HttpClient::IsLoopbackUrl(const std::string& url) {
+    const UrlHandle parsed(curl_url());
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+        return false;
+    const CurlText host = UrlPart(parsed.get(), CURLUPART_HOST);
+    return host && IsLoopbackHost(host.get());
 }
 
 }  // namespace engine

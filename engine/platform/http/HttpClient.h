@@ -37,6 +37,8 @@ public:
 
     // True for https, and for plain http to a loopback host (127.0.0.0/8, ::1, localhost).
     static bool IsAllowedUrl(const std::string& url);
+    // True for a URL, of either scheme, whose host is a loopback host: a server on this machine.
+    static bool IsLoopbackUrl(const std::string& url);
 
 private:
     std::unique_ptr<CurlMulti> _multi;

@@ -18,6 +18,7 @@
 #include "protocol/packets/lobby/NotificationLookingForGame.h"
 #include "protocol/packets/lobby/RequestCancelFindGame.h"
 #include "protocol/packets/lobby/RequestFindGame.h"
+#include "server/core/Database.h"
 #include "server/core/SecureRandom.h"
 #include "server/core/ServerSettings.h"
 #include "server/core/ServiceContext.h"
@@ -102,6 +103,10 @@ std::string BattleService::CurrentGame(const std::string& login) {
 
 // A login with a battle is sent back to it; the tutorial starts at once, with no search.
 void BattleService::OnFindGame(const std::string& login, const RequestFindGame& request) {
+    if (request.Type != GameType::Tutorial && request.Type != GameType::Normal) {
+        Send(login, NotificationLookingForGame{NotificationStatus::IncorrectInput, 0});
+        return;
+    }
     if (BattleRoom* room = RoomOf(login)) {
         Send(login, NotificationUserGameChanged{NotificationStatus::Ok, room->GameId()});
         return;
@@ -183,6 +188,7 @@ void BattleService::Seek(const std::string& login) {
     if (!_seekers.empty()) {
         const std::string partner = _seekers.front().Login;
         _seekers.erase(_seekers.begin());
+        _db.OnRollback([this, partner] { SeekAgain(partner); });
         StoredPlayer other = Person(partner, ActiveDeck(partner));
         Start({SecureRandom::Guid(),
                GameType::Normal,
@@ -191,12 +197,29 @@ void BattleService::Seek(const std::string& login) {
                {std::move(other), std::move(person)}});
         return;
     }
+    Queue(login, now);
+    _db.OnRollback([this, login] {
+        std::lock_guard lock(_mutex);
+        StopSeeking(login);
+    });
+}
+
+void BattleService::Queue(const std::string& login, std::chrono::steady_clock::time_point since) {
     Seeker& seeker = _seekers.emplace_back(
-        Seeker{login, ++_searches, now, std::make_unique<boost::asio::steady_timer>(_io)});
-    seeker.BotTimer->expires_after(_settings.Estimate + _settings.BotJoinDelay);
+        Seeker{login, ++_searches, since, std::make_unique<boost::asio::steady_timer>(_io)});
+    seeker.BotTimer->expires_at(since + _settings.Estimate + _settings.BotJoinDelay);
     seeker.BotTimer->async_wait([this, login, ticket = seeker.Ticket](auto error) {
         if (!error) OnBotJoins(login, ticket);
     });
+}
+
+// A search whose end was rolled back goes on, as the one who searched still waits.
+void BattleService::SeekAgain(const std::string& login) {
+    std::lock_guard lock(_mutex);
+    if (_gameOf.contains(login)) return;
+    const auto searching = std::find_if(_seekers.begin(), _seekers.end(),
+                                        [&](const Seeker& s) { return s.Login == login; });
+    if (searching == _seekers.end()) Queue(login, std::chrono::steady_clock::now());
 }
 
 void BattleService::StopSeeking(const std::string& login) {
@@ -212,6 +235,7 @@ void BattleService::OnBotJoins(const std::string& login, std::uint64_t ticket) {
         });
         if (seeker == _seekers.end()) return;
         _seekers.erase(seeker);
+        _db.OnRollback([this, login] { SeekAgain(login); });
         StoredPlayer person = Person(login, ActiveDeck(login));
         StoredPlayer bot = BotAgainst(person);
         Start({SecureRandom::Guid(),
@@ -274,6 +298,7 @@ void BattleService::Start(StoredBattle battle) {
         battle.Map = maps[_random.Below(static_cast<std::uint32_t>(maps.size()))]->Name;
     }
     _store.Add(battle);
+    _db.OnRollback([this, gameId = battle.GameId] { Reload(gameId); });
     BattleRoom& room = Open(std::move(battle));
     for (const std::string& login : room.People())
         Send(login, NotificationUserGameChanged{NotificationStatus::Ok, room.GameId()});
@@ -310,20 +335,15 @@ void BattleService::PayOut(const StoredBattle& battle, std::vector<GameEndedInfo
     }
 }
 
-// A battle that cannot be rebuilt (its map or tokens no longer fit the rules, or its
-// actions no longer apply) is ended and logged, so that its players are free again.
+// A battle that cannot be rebuilt (its map or tokens no longer fit the rules, its actions
+// have a gap or no longer apply) is ended and logged, so that its players are free again.
 void BattleService::Restore() {
     Transaction transaction(_db);
     std::lock_guard lock(_mutex);
     for (BattleStore::Saved& saved : _store.Running()) {
         const std::string gameId = saved.Battle.GameId;
         try {
-            BattleRoom& room = Open(std::move(saved.Battle));
-            for (const BattleAction& action : saved.Actions) {
-                if (!room.Apply(action)) throw std::runtime_error("a stored action does not apply");
-            }
-            if (room.Rules().Ended()) throw std::runtime_error("its stored actions end it");
-            Schedule(room);
+            Rebuild(std::move(saved));
         } catch (const std::exception& e) {
             engine::Log::Error("battle " + gameId + " dropped: " + e.what());
             if (const auto found = _rooms.find(gameId); found != _rooms.end())
@@ -335,15 +355,60 @@ void BattleService::Restore() {
     transaction.Commit();
 }
 
+void BattleService::Rebuild(BattleStore::Saved saved) {
+    BattleRoom& room = Open(std::move(saved.Battle));
+    for (std::size_t i = 0; i < saved.Actions.size(); ++i) {
+        if (saved.Numbers[i] != room.Rules().CurrentTurn()) {
+            throw std::runtime_error("its stored actions miss number " +
+                                     std::to_string(room.Rules().CurrentTurn()));
+        }
+        if (!room.Apply(saved.Actions[i])) {
+            throw std::runtime_error("a stored action does not apply");
+        }
+    }
+    if (room.Rules().Ended()) throw std::runtime_error("its stored actions end it");
+    Schedule(room);
+}
+
+// After a rollback: the battle as it is stored, or none when it was never stored. Its
+// players were told nothing of what was rolled back.
+void BattleService::Reload(const std::string& gameId) {
+    std::lock_guard lock(_mutex);
+    if (const auto found = _rooms.find(gameId); found != _rooms.end()) {
+        for (const std::string& login : found->second->People())
+            _gameOf.erase(login);
+        _rooms.erase(found);
+    }
+    std::optional<BattleStore::Saved> saved;
+    {
+        Transaction transaction(_db);
+        saved = _store.FindRunning(gameId);
+        transaction.Commit();
+    }
+    if (!saved) return;
+    try {
+        Rebuild(std::move(*saved));
+    } catch (const std::exception& e) {
+        engine::Log::Error("battle " + gameId + " cannot be rebuilt: " + e.what());
+        if (const auto found = _rooms.find(gameId); found != _rooms.end()) {
+            for (const std::string& login : found->second->People())
+                _gameOf.erase(login);
+            _rooms.erase(found);
+        }
+    }
+}
+
 BattleRoom* BattleService::RoomOf(const std::string& login) {
     const auto game = _gameOf.find(login);
     if (game == _gameOf.end()) return nullptr;
     return _rooms.at(game->second).get();
 }
 
-// Stored before it is applied, so that a failure to store leaves the battle as it was.
+// Stored before it is applied, so that a failure to store leaves the battle as it was; a
+// commit that fails later brings it back as stored.
 void BattleService::Act(BattleRoom& room, const BattleAction& action) {
     _store.Append(room.GameId(), room.Rules().CurrentTurn(), action);
+    _db.OnRollback([this, gameId = room.GameId()] { Reload(gameId); });
     if (!room.Apply(action)) throw std::logic_error("the battle refused a checked action");
     const std::string body = Json<NotificationStateChanged>::Write(
         {NotificationStatus::Ok, room.Rules().BuildState(), room.History()});

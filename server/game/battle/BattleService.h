@@ -50,7 +50,10 @@ struct ServiceContext;
 // ends even when nobody plays it any more.
 //
 // Each call runs with the database held (the request's transaction, or one a timer opens)
-// and takes the service's own lock after it; timers wait holding neither.
+// and takes the service's own lock after it; timers wait holding neither. What a request
+// changes in memory (a battle moved on, started or ended, a search ended) is put back as
+// stored when its transaction rolls back, even after a failed commit, and its notifications
+// go out only once it is durable.
 class BattleService {
 public:
     static constexpr std::int32_t PanicSeconds = 5;
@@ -86,6 +89,8 @@ private:
     void OnSurrender(const std::string& login, const RequestSurrender& request);
 
     void Seek(const std::string& login);
+    void Queue(const std::string& login, std::chrono::steady_clock::time_point since);
+    void SeekAgain(const std::string& login);
     void StopSeeking(const std::string& login);
     void OnBotJoins(const std::string& login, std::uint64_t ticket);
 
@@ -96,6 +101,9 @@ private:
     BattleRoom& Open(StoredBattle battle);
     void PayOut(const StoredBattle& battle, std::vector<GameEndedInfo>& results);
     void Restore();
+    // Opens the stored battle and replays its actions; throws when they do not fit.
+    void Rebuild(BattleStore::Saved saved);
+    void Reload(const std::string& gameId);
 
     BattleRoom* RoomOf(const std::string& login);
     void Act(BattleRoom& room, const BattleAction& action);

@@ -59,25 +59,39 @@ std::vector<BattleStore::Saved> BattleStore::Running() {
     std::vector<Saved> running;
     Statement battles(_db, "SELECT game_id, setup FROM battles WHERE ended = 0 ORDER BY rowid");
     while (battles.Step()) {
-        Saved saved;
-        const JsonStatus read = Json<StoredBattle>::Read(battles.Text(1), saved.Battle);
-        if (!read.Ok()) {
-            engine::Log::Error("battle " + battles.Text(0) + " left out: " + read.Error());
-            continue;
-        }
-        Statement actions(_db,
-                          "SELECT kind, player, turn_index, rotation FROM battle_actions"
-                          " WHERE game_id = ? ORDER BY number");
-        actions.Bind(1, saved.Battle.GameId);
-        while (actions.Step()) {
-            saved.Actions.push_back({static_cast<BattleAction::Kind>(actions.Integer(0)),
-                                     static_cast<std::int32_t>(actions.Integer(1)),
-                                     static_cast<std::int32_t>(actions.Integer(2)),
-                                     static_cast<std::int32_t>(actions.Integer(3))});
-        }
-        running.push_back(std::move(saved));
+        if (auto saved = Read(battles.Text(0), battles.Text(1)))
+            running.push_back(std::move(*saved));
     }
     return running;
+}
+
+std::optional<BattleStore::Saved> BattleStore::FindRunning(std::string_view gameId) {
+    Statement battle(_db, "SELECT game_id, setup FROM battles WHERE ended = 0 AND game_id = ?");
+    battle.Bind(1, gameId);
+    if (!battle.Step()) return std::nullopt;
+    return Read(battle.Text(0), battle.Text(1));
+}
+
+std::optional<BattleStore::Saved> BattleStore::Read(const std::string& gameId,
+                                                    const std::string& setup) {
+    Saved saved;
+    const JsonStatus read = Json<StoredBattle>::Read(setup, saved.Battle);
+    if (!read.Ok()) {
+        engine::Log::Error("battle " + gameId + " left out: " + read.Error());
+        return std::nullopt;
+    }
+    Statement actions(_db,
+                      "SELECT number, kind, player, turn_index, rotation FROM battle_actions"
+                      " WHERE game_id = ? ORDER BY number");
+    actions.Bind(1, saved.Battle.GameId);
+    while (actions.Step()) {
+        saved.Numbers.push_back(static_cast<std::int32_t>(actions.Integer(0)));
+        saved.Actions.push_back({static_cast<BattleAction::Kind>(actions.Integer(1)),
+                                 static_cast<std::int32_t>(actions.Integer(2)),
+                                 static_cast<std::int32_t>(actions.Integer(3)),
+                                 static_cast<std::int32_t>(actions.Integer(4))});
+    }
+    return saved;
 }
 
 }  // namespace server

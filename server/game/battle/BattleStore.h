@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +20,8 @@ public:
     struct Saved {
         StoredBattle Battle;
         std::vector<BattleAction> Actions;
+        // Each action's number as stored: 0, 1, 2... in a whole battle.
+        std::vector<std::int32_t> Numbers;
     };
 
     // Creates the tables when they are missing.
@@ -29,8 +34,12 @@ public:
     // Every battle that has not ended, with its actions; an unreadable one is logged and
     // left out.
     std::vector<Saved> Running();
+    // The battle when it is stored and has not ended.
+    std::optional<Saved> FindRunning(std::string_view gameId);
 
 private:
+    std::optional<Saved> Read(const std::string& gameId, const std::string& setup);
+
     Database& _db;
 };
 

@@ -20,7 +20,7 @@ TEST_F(TransformExtensionsTest, RemoveAllChildrenGivesThemBackLastFirst) {
     std::vector<Handle<Node>> entries;
     for (int i = 0; i < 3; ++i) {
         Node& entry = Pool::Instantiate(effect);
-        entry.SetParent(&list, false);
+        entry.SetParent(list, false);
         entries.emplace_back(entry);
     }
     Node::Destroy(list.AddChild("leaving"));

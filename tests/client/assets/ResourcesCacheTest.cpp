@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "protocol/json/JsonCodec.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/support/RealTimeFrames.h"
 
 namespace {
 
@@ -61,12 +62,8 @@ protected:
     template <typename T>
     // Loads run on worker threads in real time, however fast the frames run.
     bool RunUntilAnswered(const Answers<T>& answers, size_t count) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (answers.received.size() < count && std::chrono::steady_clock::now() < deadline) {
-            Loop().RunFrame();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return answers.received.size() >= count;
+        return RealTimeFrames::RunUntil(
+            Loop(), [&] { return answers.received.size() >= count; }, std::chrono::seconds(20));
     }
 
     engine::AssetStore store{engine::AssetStore::DefaultRoot(), 1};

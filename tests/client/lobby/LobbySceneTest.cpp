@@ -3,153 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "client/data/DataBase.h"
-#include "client/lobby/LobbyPanel.h"
-#include "client/lobby/listeners/PagerPanelEventListener.h"
-#include "client/net/ClientConfigurator.h"
-#include "client/net/LPClient.h"
-#include "client/scenes/GameLoadingScreen.h"
-#include "client/scenes/LoadingScene.h"
-#include "client/ui/ButtonWithValue.h"
-#include "client/ui/OptionsContentView.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Screen.h"
-#include "protocol/json/Json.h"
-#include "protocol/packets/lobby/RequestChangeName.h"
-#include "protocol/packets/lobby/RequestFindGame.h"
-#include "tests/client/net/FakeGameServer.h"
-#include "tests/client/net/RealTimeFrames.h"
-#include "tests/client/net/RecordingAppFlow.h"
-#include "tests/client/services/DataHome.h"
-#include "tests/client/ui/DialogFixture.h"
+#include "tests/client/lobby/LobbyFixture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// The lobby scene as the start-up loads it, over a signed-in connection to the fake server on
-// loopback, with the user's data and the design constants it shows.
-class LobbySceneTest : public DialogFixture {
-protected:
-    LobbySceneTest() {
-        // The lobby brings its own background; the fixture's camera stands for the main one.
-        TestScene().FindRoot("Backdrop")->SetActive(false);
-        fightSounds = &SoundController::Create(
-            {{SoundKey::FightButtonClick,
-              {engine::AudioClip::Create("fight", std::vector<float>(8000), 1, 8000)}}},
-            GameAudioMixer::Create());
-        engine::SceneManager::Register(LobbyScene::SceneName, LobbyScene::Build);
-
-        Ldb ldb;
-        ldb.Consts.FameSteps = {100, 300, 600, 1000};
-        ldb.Consts.ShardsToCollectToken = {2, 3, 4, 5};
-        ldb.Consts.IncompleteTokenId = "NRT_Viking";
-        DataBase::SetLdb(ldb);
-        DataBase::SetUdb(std::make_unique<Udb>("player"));
-        udb().SetDisplayName("Vestrik");
-        udb().SetAvatarId("AVA_Default");
-        udb().SetCoins(1250);
-        udb().SetEssence(40);
-        udb().SetFame(350);
-
-        storage.settings->Set(ClientConfigurator::ServerUrlKey, server.BaseUrl());
-        LPClient::Connect(ClientConfigurator::Instance());
-    }
-    ~LobbySceneTest() override {
-        LPClient::Disconnect();
-        Loop().RunFrame();
-    }
-
-    static Udb& udb() { return *DataBase::Udb(); }
-
-    void LoadLobby() {
-        engine::SceneManager::Load(LobbyScene::SceneName, engine::LoadSceneMode::Additive);
-        Loop().RunFrames(3);
-        ASSERT_NE(Lobby(), nullptr);
-    }
-    static engine::Scene* Lobby() {
-        return engine::SceneManager::GetSceneByName(LobbyScene::SceneName);
-    }
-    static engine::Node& Find(std::string_view name) {
-        engine::Node* node = Lobby()->FindRoot("Canvas")->FindInChildren(name);
-        EXPECT_NE(node, nullptr) << name;
-        return *node;
-    }
-    static std::string TextOf(engine::Node& node) {
-        return node.GetComponent<engine::Text>()->GetText();
-    }
-    static engine::Button& ButtonOf(std::string_view name) {
-        return *Find(name).GetComponent<engine::Button>();
-    }
-    static engine::InputField& NameField() {
-        return *Find("Name").GetComponent<engine::InputField>();
-    }
-    static MessageView* OpenDialog() {
-        return engine::SceneManager::FindObjectOfType<MessageView>();
-    }
-
-    // Runs frames a little apart in real time until the condition holds, for five seconds at most.
-    bool RunUntil(const std::function<bool()>& done) {
-        return RealTimeFrames::RunUntil(Loop(), done, 5s);
-    }
-    // Lets the connection carry whatever was sent: two more polls reach the server.
-    void Settle() {
-        const size_t polls = server.Requests("/packet").size();
-        ASSERT_TRUE(RunUntil([&] { return server.Requests("/packet").size() >= polls + 2; }));
-    }
-
-    template <typename Packet>
-    std::vector<Packet> Sent() const {
-        std::vector<Packet> packets;
-        for (const auto& received : server.Received()) {
-            if (received.request != Packet::PacketName) continue;
-            Packet packet;
-            EXPECT_TRUE(Json<Packet>::Read(received.body, packet).Ok()) << received.body;
-            packets.push_back(packet);
-        }
-        return packets;
-    }
-    std::vector<GameType> GamesAskedFor() const {
-        std::vector<GameType> types;
-        for (const auto& packet : Sent<RequestFindGame>())
-            types.push_back(packet.Type);
-        return types;
-    }
-    std::vector<std::string> NamesAskedFor() const {
-        std::vector<std::string> names;
-        for (const auto& packet : Sent<RequestChangeName>())
-            names.push_back(packet.Name);
-        return names;
-    }
-
-    std::vector<engine::Node*> SpawnedStars() {
-        engine::Node& area = Find("Stars Spawn Area");
-        std::vector<engine::Node*> stars;
-        for (size_t i = 0; i < area.ChildCount(); ++i)
-            stars.push_back(area.Child(i));
-        return stars;
-    }
-
-    int FightSoundsPlaying() const {
-        int playing = 0;
-        for (const auto* source : fightSounds->GetNode().GetComponents<engine::AudioSource>())
-            playing += source->IsPlaying() ? 1 : 0;
-        return playing;
-    }
-
-    DataHome home;
-    FakeGameServer server;
-    RecordingAppFlow flow;
-    SoundController* fightSounds = nullptr;
-};
+using LobbySceneTest = LobbyFixture;
 
 TEST_F(LobbySceneTest, TheHeaderAndTheMainPageShowTheUserDataAndFollowItsChanges) {
     LoadLobby();
@@ -423,21 +283,23 @@ TEST_F(LobbySceneTest, Screenshots) {
         Locale::SetCurrent(locale);
         Localized::FireLocaleChanged();
         RunUntilDrawn();
-        Screenshot("lobby-" + name);
+        Screenshot("lobby-" + name, {"12480", "365", "III", "Vestrik", *Locale::Find("MainScreen"),
+                                     *Locale::Find("Fight"), "420", "100", "1000"});
     }
     Locale::SetCurrent(Locale::Locales::English);
     Localized::FireLocaleChanged();
     Click(Find("Options"));
     RunUntilDrawn();
-    Screenshot("lobby-options");
+    Screenshot("lobby-options", {Locale::Settings(), Locale::Music(), Locale::Sound(),
+                                 Locale::Language(), Locale::PrivacyPolicy(), Locale::Tutorial()});
 }
 
 // Every part of the lobby stays on the screen, and the blocks of the main page keep apart, on a
-// phone held sideways and on a tall one.
+// phone held sideways, on a tall one and in a wide desktop window.
 TEST_F(LobbySceneTest, TheLayoutHoldsOnOtherScreens) {
     LoadLobby();
     for (const engine::Vector2Int size :
-         {engine::Vector2Int{1280, 600}, {720, 1560}, {720, 1280}}) {
+         {engine::Vector2Int{1280, 600}, {1200, 700}, {720, 1560}, {720, 1280}}) {
         SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
         renderer.Resize(size);
         RunUntilDrawn();
@@ -461,11 +323,25 @@ TEST_F(LobbySceneTest, TheLayoutHoldsOnOtherScreens) {
             EXPECT_LE(r.YMax(), static_cast<float>(size.y) + 0.5f) << name;
             below = r.YMax();
         }
-        const engine::Rect fame = screenRect("Fame Badge");
-        const engine::Rect coins = screenRect("Coins");
-        const engine::Rect options = screenRect("Options");
-        EXPECT_LT(fame.XMax(), coins.x);
-        EXPECT_LE(options.XMax(), static_cast<float>(size.x));
+        // The header's controls, each whole on the screen; from left to right the fame (badge
+        // over bar), each currency (plate and plus) and the options, clear of each other.
+        const std::vector<std::vector<const char*>> groups{{"Fame Badge", "Header Fame"},
+                                                           {"Coins", "Coins Plus"},
+                                                           {"Essence", "Essence Plus"},
+                                                           {"Options"}};
+        float left = -0.5f;
+        for (const auto& group : groups) {
+            float right = left;
+            for (const char* name : group) {
+                const engine::Rect r = screenRect(name);
+                EXPECT_GE(r.x, left) << name << " overlaps what is left of it or leaves the screen";
+                EXPECT_LE(r.XMax(), static_cast<float>(size.x) + 0.5f) << name;
+                EXPECT_GE(r.y, -0.5f) << name;
+                EXPECT_LE(r.YMax(), static_cast<float>(size.y) + 0.5f) << name;
+                right = std::max(right, r.XMax() - 0.5f);
+            }
+            left = right;
+        }
     }
 }
 

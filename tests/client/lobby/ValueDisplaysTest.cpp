@@ -132,9 +132,9 @@ protected:
     engine::Image* bar = nullptr;
     engine::Image* glow = nullptr;
     engine::RectTransform* spawnArea = nullptr;
-    engine::Text* value = nullptr;
-    std::vector<engine::Node*> stars;
-    std::vector<engine::Text*> steps;
+    engine::Handle<engine::Text> value;
+    std::vector<engine::Handle<engine::Node>> stars;
+    std::vector<engine::Handle<engine::Text>> steps;
 };
 
 TEST_F(FameMainDisplayTest, TheFillAndTheStarsFollowTheLevelAndTheProgress) {
@@ -155,7 +155,7 @@ TEST_F(FameMainDisplayTest, TheFillAndTheStarsFollowTheLevelAndTheProgress) {
             EXPECT_EQ(stars[i]->ActiveSelf(), i < c.starsShown) << "star " << i;
     }
     std::vector<std::string> shown;
-    for (const engine::Text* step : steps)
+    for (const auto& step : steps)
         shown.push_back(step->GetText());
     EXPECT_EQ(shown, (std::vector<std::string>{"100", "300", "600", "1000"}));
     EXPECT_TRUE(Spawned("Add Star").empty());

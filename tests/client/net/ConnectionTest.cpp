@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,9 +30,9 @@
 #include "protocol/packets/lobby/RequestVersion.h"
 #include "protocol/records/CredentialsData.h"
 #include "tests/client/net/FakeGameServer.h"
-#include "tests/client/net/RealTimeFrames.h"
 #include "tests/client/net/RecordingAppFlow.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/support/RealTimeFrames.h"
 #include "tests/support/client/TestStorage.h"
 
 namespace {
@@ -398,8 +399,11 @@ TEST_P(AuthRefusalTest, StopsTheConnectionAbortsTheWaitersAndALaterConnectStarts
     const auto waiting = LPClient::SendPacketAndWait<NotificationUserStatus>(RequestUserStatus{});
     ASSERT_TRUE(RunUntil([&] { return !Client().Connected(); }));
 
-    EXPECT_THAT(Errors(), ElementsAre(refusal.error, "refused by the test"));
-    EXPECT_EQ(flow.networkErrors.size(), 1u);
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr(refusal.error), "refused by the test"));
+    // A refused account is the account's trouble, told as such; a refused registration is not.
+    const bool account = refusal.target == "/auth";
+    EXPECT_EQ(flow.signInRefusals, account ? 1 : 0);
+    EXPECT_EQ(flow.networkErrors.size(), account ? 0u : 1u);
     EXPECT_FALSE(waiting->keepWaiting());
     EXPECT_FALSE(waiting->Packet);
     EXPECT_EQ(server.Requests("/register").size(), refusal.target == "/register" ? 1u : 0u);
@@ -508,6 +512,35 @@ TEST_F(ConnectionTest, TheLoginInTheSettingsAndItsCopyBesideThePasswordRecoverEa
         EXPECT_EQ(storage.settings->GetString(ClientConfigurator::LoginKey, ""), c.login);
         EXPECT_EQ(storage.credentials->Get(ClientConfigurator::LoginKey).value_or(""), c.login);
     }
+}
+
+TEST_F(ConnectionTest, AServerInTroubleIsAskedAgainAfterGrowingPausesNotEveryFrame) {
+    StoreAccount("acc-1", "pw-7f3a-1");
+    for (int i = 0; i < 2; ++i)
+        server.Script("/auth", Reply{500, {}, "sign-in trouble"});
+    for (int i = 0; i < 3; ++i)
+        server.Script("/packet", Reply{500, {}, "poll trouble"});
+    Connect();
+    // When each request was sent, on the game's clock.
+    std::map<std::string, std::vector<double>> sentAt;
+    ASSERT_TRUE(RunUntil([&] {
+        for (const std::string target : {"/auth", "/packet"}) {
+            if (server.Requests(target).size() > sentAt[target].size())
+                sentAt[target].push_back(engine::Time::TimeSinceStart());
+        }
+        return sentAt["/packet"].size() >= 4;
+    }));
+
+    const std::vector<double> pauses = {0.5, 1, 2};
+    for (const auto& [target, times] : sentAt) {
+        for (size_t i = 1; i < times.size() && i <= pauses.size(); ++i) {
+            SCOPED_TRACE(target + " " + std::to_string(i));
+            EXPECT_GE(times[i] - times[i - 1], pauses[i - 1]);
+            EXPECT_LT(times[i] - times[i - 1], pauses[i - 1] + 0.5);
+        }
+    }
+    EXPECT_EQ(sentAt["/auth"].size(), 3u);
+    EXPECT_EQ(server.Requests("/register").size(), 0u);
 }
 
 TEST_F(ConnectionTest, NoPasswordOrTokenEverReachesTheLog) {

@@ -42,6 +42,9 @@ public:
                         bool panic) override {
         turnTimers.push_back({playerId, secondsRemaining, totalSeconds, panic});
     }
+    void ShowSignInRefused() override { ++signInRefusals; }
+    void ShowAccountCannotBeKept() override { ++accountsNotKept; }
+    void ShowSettingsNotSaved() override { ++settingsNotSaved; }
 
     std::vector<NotificationStatus> fatalErrors;
     std::vector<std::pair<ChestType, std::vector<ChestReward>>> chestOpenings;
@@ -52,6 +55,9 @@ public:
     std::function<bool()> lastInvalidNetworkState;
     std::vector<int32_t> levelUps;
     std::vector<TurnTimer> turnTimers;
+    int signInRefusals = 0;
+    int accountsNotKept = 0;
+    int settingsNotSaved = 0;
 
 private:
     IAppFlow* _previous;

@@ -188,13 +188,14 @@ TEST_F(MessageTemplatesTest, ScreenshotsOfTheSystemMessages) {
     MessageTemplates::FatalError(NotificationStatus::ConnectionError);
     WaitForMessage();
     RunUntilDrawn();
-    Screenshot("message-fatal-error");
+    Screenshot("message-fatal-error",
+               {"Error", Locale::Format(Locale::Server_Error(), {std::string("ConnectionError")})});
     MessageTemplates::UpdateRequired();
     Loop().RunFrames(2);
     RunUntilDrawn();
-    Screenshot("message-update-required");
+    Screenshot("message-update-required", {Locale::Update_Required(), Locale::Update()});
     Dummy::Instance().StartRoutine(MessageTemplates::NetworkError([] { return true; }, true));
     Loop().RunFrames(2);
     RunUntilDrawn();
-    Screenshot("message-network-error");
+    Screenshot("message-network-error", {"Error", Locale::Connection_Lost()});
 }

@@ -1,5 +1,6 @@
 #include "client/scenes/WaitingScene.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -18,8 +19,8 @@
 #include "client/sound/SoundLibrary.h"
 #include "engine/core/Time.h"
 #include "tests/client/net/FakeGameServer.h"
-#include "tests/client/net/RealTimeFrames.h"
 #include "tests/client/ui/DialogFixture.h"
+#include "tests/support/RealTimeFrames.h"
 
 namespace {
 
@@ -240,7 +241,9 @@ TEST_F(WaitingSceneTest, ScreenshotOfTheWait) {
     Open(65);
     ASSERT_TRUE(RunUntil(AllPicturesLoaded));
     Loop().RunFrames(2);
-    Screenshot("waiting");
+    Screenshot("waiting", {Locale::Searching_For_Opponent(),
+                           testing::MatchesRegex("Estimated waiting time: <b>01:0[0-6]</b> s"),
+                           Locale::Cancel()});
 }
 
 }  // namespace

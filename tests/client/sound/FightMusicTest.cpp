@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "tests/engine/audio/DeviceRecording.h"
 #include "tests/engine/core/EngineFixture.h"
 
 namespace {
@@ -34,15 +37,17 @@ protected:
     void RunSeconds(double seconds) {
         Loop().RunFrames(static_cast<int>(std::lround(seconds * 60)));
     }
-    // The clips heard over many frames; the test clips are shorter than a frame, so every
-    // frame starts a new one.
-    std::set<std::string> Heard(const FightMusic& music) {
-        std::set<std::string> heard;
-        for (int frame = 0; frame < 200; ++frame) {
+    // The clips that battles of the camp pick, over many battles.
+    std::set<std::string> Picked(const std::vector<LevelMusic>& levelMusic, Camp camp) {
+        std::set<std::string> picked;
+        for (int battle = 0; battle < 100; ++battle) {
+            FightMusic& music = AddMusic(levelMusic);
+            music.SetCamp(camp);
             Loop().RunFrame();
-            if (Source(music).IsPlaying()) heard.insert(Source(music).Clip()->Name());
+            if (Source(music).IsPlaying()) picked.insert(Source(music).Clip()->Name());
+            engine::Node::Destroy(music.GetNode());
         }
-        return heard;
+        return picked;
     }
 };
 
@@ -74,24 +79,57 @@ TEST_F(FightMusicTest, PlaysTheMusicOfTheMapsCamp) {
          {}},
         {"no music anywhere means silence", {{Camp::Forest, {}}}, Camp::Forest, {}},
     };
-    for (const Case& c : cases) {
-        FightMusic& music = AddMusic(c.levelMusic);
-        music.SetCamp(c.camp);
-        EXPECT_EQ(Heard(music), c.heard) << c.what;
-        engine::Node::Destroy(music.GetNode());
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(Picked(c.levelMusic, c.camp), c.heard) << c.what;
 }
 
-TEST_F(FightMusicTest, WaitsForTheCampThenStartsANewClipWheneverOneEnds) {
+TEST_F(FightMusicTest, WaitsForTheCampThenLoopsItsClip) {
     FightMusic& music = AddMusic({{Camp::Forest, {Clip("pines", 0.2), Clip("brook", 0.3)}}});
     EXPECT_EQ(Source(music).OutputGroup()->Name(), "Music");
     RunSeconds(0.5);
     EXPECT_FALSE(Source(music).IsPlaying());
 
     music.SetCamp(Camp::Forest);
+    Loop().RunFrame();
+    const std::string playing = Source(music).Clip()->Name();
     for (int frame = 0; frame < 180; ++frame) {
         Loop().RunFrame();
         ASSERT_TRUE(Source(music).IsPlaying()) << "frame " << frame;
+        ASSERT_EQ(Source(music).Clip()->Name(), playing) << "frame " << frame;
+    }
+}
+
+TEST_F(FightMusicTest, LoopsOnTheDeviceWithoutAGap) {
+    AudioDriver driver("dummy");
+    ASSERT_TRUE(engine::AudioDevice::Open());
+    DeviceRecording recording;
+    // A quarter of a second of 440 Hz at half scale, heard round four times.
+    std::vector<float> tone(11025);
+    for (size_t i = 0; i < tone.size(); ++i)
+        tone[i] =
+            0.5f * static_cast<float>(std::sin(2 * M_PI * 440 * static_cast<double>(i) / 44100));
+    FightMusic& music = AddMusic({{Camp::Arena, {AudioClip::Create("drums", tone, 1, 44100)}}});
+    music.SetCamp(Camp::Arena);
+    // The frames run in real time, as the device plays.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1100);
+    while (std::chrono::steady_clock::now() < until) {
+        Loop().RunFrame();
+        SDL_Delay(16);
+    }
+    const std::vector<float> heard = recording.After(0);
+
+    size_t first = 0;
+    while (first < heard.size() && std::abs(heard[first]) < 1e-3f)
+        ++first;
+    // Past the fade in, every millisecond's stretch holds the tone at its full height.
+    const size_t ms = 44;
+    const size_t from = first + 50 * ms;
+    ASSERT_GT(heard.size(), from + 4 * tone.size()) << "less than four laps were heard";
+    for (size_t at = from; at + ms <= from + 3 * tone.size(); at += ms) {
+        float peak = 0;
+        for (size_t i = at; i < at + ms; ++i)
+            peak = std::max(peak, std::abs(heard[i]));
+        ASSERT_GT(peak, 0.4f) << "a gap " << (at - first) / ms << " ms in";
     }
 }
 

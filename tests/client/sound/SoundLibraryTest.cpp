@@ -11,38 +11,50 @@
 #include <vector>
 
 #include "client/assets/ResourceNames.h"
+#include "engine/audio/Loudness.h"
 #include "engine/audio/Synthesizer.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/VirtualClock.h"
 #include "engine/platform/LogCapture.h"
+#include "tests/support/SoundMeasures.h"
+#include "tests/support/SpectralEnvelope.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace {
 
 using engine::AudioClip;
+using engine::Loudness;
+using SoundMeasures::Decibels;
+using SoundMeasures::Peak;
 
 constexpr int KeyCount = 26;
+constexpr int Rate = engine::Synthesizer::SampleRate;
 constexpr float MinusOneDb = 0.8913f;
-
-double Decibels(double level) {
-    return 20 * std::log10(level);
-}
-
-// The RMS of the loudest 100 ms, in dBFS.
-double Loudness(const std::vector<float>& samples) {
-    const size_t window = engine::Synthesizer::SampleRate / 10;
-    double sum = 0, loudest = 0;
-    for (size_t i = 0; i < samples.size(); ++i) {
-        sum += static_cast<double>(samples[i]) * samples[i];
-        if (i >= window) sum -= static_cast<double>(samples[i - window]) * samples[i - window];
-        loudest = std::max(loudest, sum);
-    }
-    return Decibels(std::sqrt(loudest / static_cast<double>(window)));
-}
+// Set from the sounds as they were measured (SpectralEnvelope): keys that played the same
+// figure (one thump, one bell figure, one arpeggio) stood at 0.83 to 0.88, every other pair of
+// keys at 0.77 or less. Variants of one key that were nearly one sound stood at 0.96 and
+// above; transposed, variants of one family stood at 0.67 or more, and a square chip against
+// a bell at 0.57.
+constexpr double SameSoundAbove = 0.8;
+constexpr double OneSoundAbove = 0.955;
+constexpr double FamilyFrom = 0.6;
+constexpr int FamilyTranspose = 7;
 
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+double Momentary(const AudioClip& clip) {
+    return Loudness::Loudest(clip.Samples(), Rate, Loudness::Momentary);
+}
+
+double ShortTerm(const AudioClip& clip) {
+    return Loudness::Loudest(clip.Samples(), Rate, Loudness::ShortTerm);
+}
+
+bool IsBattleHit(SoundKey key) {
+    return key == SoundKey::UnitAttack || key == SoundKey::BuildWall || key == SoundKey::GrabUnit;
 }
 
 // The game's own sounds and music, made once from the assets for all the tests here: each
@@ -77,15 +89,14 @@ protected:
         const auto recipe = SoundLibrary::LoadRecipe(*store, clip.Name());
         EXPECT_TRUE(recipe) << clip.Name();
         if (!recipe) return {};
-        EXPECT_EQ(clip.Frames(), static_cast<size_t>(std::lround(recipe->Seconds() *
-                                                                 engine::Synthesizer::SampleRate)))
-            << clip.Name();
+        if (recipe->loop) {
+            EXPECT_EQ(clip.Frames(), static_cast<size_t>(std::lround(recipe->Seconds() * Rate)))
+                << clip.Name();
+        }
         const std::vector<float>& samples = clip.Samples();
-        float peak = 0;
-        for (float s : samples)
-            peak = std::max(peak, std::abs(s));
+        const float peak = Peak(samples);
         EXPECT_LE(peak, MinusOneDb) << clip.Name();
-        EXPECT_GT(Loudness(samples), -40) << clip.Name() << " is all but silent";
+        EXPECT_GT(Momentary(clip), -40) << clip.Name() << " is all but silent";
         for (size_t i = 2; i < samples.size(); ++i) {
             if (std::abs(samples[i]) == peak && samples[i - 1] == samples[i] &&
                 samples[i - 2] == samples[i]) {
@@ -123,31 +134,100 @@ TEST_F(SoundLibraryTest, HasVariantsOfEveryKeyAndEveryCampsMusic) {
     }
 }
 
-TEST_F(SoundLibraryTest, ShortSoundsAreShortCleanAndEquallyLoud) {
+TEST_F(SoundLibraryTest, ShortSoundsRingOutAndAreEquallyLoud) {
     std::vector<double> loudness;
+    std::vector<bool> atCeiling;
+    std::vector<double> othersShortTerm;
     for (const Sound& sound : library->Sounds) {
         const bool jingle = sound.Key == SoundKey::Victory || sound.Key == SoundKey::Defeat;
         for (const auto& clip : sound.Clips) {
             const engine::SoundRecipe recipe = ExpectClean(*clip);
             EXPECT_FALSE(recipe.loop) << clip->Name();
-            EXPECT_GE(clip->Length(), 0.05f) << clip->Name();
-            EXPECT_LE(clip->Length(), jingle ? 3.0f : 1.5f) << clip->Name();
+            EXPECT_GE(clip->Length(), 0.02f) << clip->Name();
+            EXPECT_LE(clip->Length(), jingle ? 4.0f : 2.5f) << clip->Name();
             EXPECT_LT(std::abs(clip->Samples().front()), 1e-3f) << clip->Name();
-            EXPECT_LT(std::abs(clip->Samples().back()), 1e-3f) << clip->Name();
-            loudness.push_back(Loudness(clip->Samples()));
+            EXPECT_EQ(clip->Samples().back(), 0) << clip->Name();
+            EXPECT_LE(SoundMeasures::TailLevel(clip->Samples(), Rate), -60)
+                << clip->Name() << " stops while it still rings";
+            loudness.push_back(Momentary(*clip));
+            atCeiling.push_back(Decibels(Peak(clip->Samples())) > -1.1);
+            if (!IsBattleHit(sound.Key)) othersShortTerm.push_back(ShortTerm(*clip));
         }
     }
     const double median = Median(loudness);
-    for (double level : loudness)
-        EXPECT_NEAR(level, median, 3);
+    for (size_t i = 0; i < loudness.size(); ++i) {
+        // A click is too short to be as loud as the rest without clipping: it is as loud as
+        // its peak lets it be.
+        if (atCeiling[i] && loudness[i] < median) continue;
+        EXPECT_NEAR(loudness[i], median, 1) << "clip " << i;
+    }
+
+    // The battle's hits are short: they must still weigh as much as the other sounds over
+    // the few seconds a player hears them in.
+    const double othersMedian = Median(othersShortTerm);
+    for (const Sound& sound : library->Sounds) {
+        if (!IsBattleHit(sound.Key)) continue;
+        for (const auto& clip : sound.Clips)
+            EXPECT_NEAR(ShortTerm(*clip), othersMedian, 1.5) << clip->Name();
+    }
 
     for (const auto& clip : music)
-        EXPECT_LT(Loudness(clip->Samples()), median - 6) << clip->Name() << " is too loud";
+        EXPECT_LT(Loudness::Integrated(clip->Samples(), Rate, true), median - 9)
+            << clip->Name() << " is too loud";
 }
 
-TEST_F(SoundLibraryTest, MusicLoopsRoundWithoutASeam) {
+TEST_F(SoundLibraryTest, KeysSoundApartAndTheirVariantsAlike) {
+    struct Variant {
+        SoundKey key;
+        std::string name;
+        SpectralEnvelope envelope;
+    };
+    std::vector<Variant> variants;
+    for (const Sound& sound : library->Sounds) {
+        for (const auto& clip : sound.Clips)
+            variants.push_back({sound.Key, clip->Name(), SpectralEnvelope(clip->Samples(), Rate)});
+    }
+    for (size_t i = 0; i < variants.size(); ++i) {
+        for (size_t j = i + 1; j < variants.size(); ++j) {
+            const Variant& a = variants[i];
+            const Variant& b = variants[j];
+            const double alike = SpectralEnvelope::Similarity(a.envelope, b.envelope);
+            if (a.key != b.key) {
+                EXPECT_LT(alike, SameSoundAbove) << a.name << " sounds like " << b.name;
+                continue;
+            }
+            EXPECT_LT(alike, OneSoundAbove) << a.name << " and " << b.name << " are one sound";
+            EXPECT_GE(SpectralEnvelope::Similarity(a.envelope, b.envelope, FamilyTranspose),
+                      FamilyFrom)
+                << a.name << " and " << b.name << " are not one family";
+        }
+    }
+}
+
+TEST_F(SoundLibraryTest, SoundsAreWhatTheirNamesSay) {
+    for (const Sound& sound : library->Sounds) {
+        if (sound.Key != SoundKey::BreakWall && sound.Key != SoundKey::ButtonClick) continue;
+        for (const auto& clip : sound.Clips) {
+            const SpectralEnvelope envelope(clip->Samples(), Rate);
+            // Flatness: a pitched pip or clink is near 0; noise carries a crumble or a click.
+            if (sound.Key == SoundKey::BreakWall) {
+                EXPECT_GT(envelope.Flatness(), 0.25) << clip->Name() << " does not crumble";
+            } else if (sound.Key == SoundKey::ButtonClick) {
+                EXPECT_GT(envelope.Flatness(), 0.05) << clip->Name() << " is not a click";
+                EXPECT_LE(clip->Length(), 0.05f) << clip->Name() << " is not a click";
+            }
+        }
+    }
+}
+
+TEST_F(SoundLibraryTest, MusicLoopsRoundWithoutASeamAtOneLoudness) {
     for (const auto& clip : music) {
         EXPECT_TRUE(ExpectClean(*clip).loop) << clip->Name();
+        const double loudness = Loudness::Integrated(clip->Samples(), Rate, true);
+        EXPECT_NEAR(loudness, SoundLibrary::MusicLoudness, 1) << clip->Name();
+        // A phone's speaker plays little below 400 Hz: the music must not lean on the bass.
+        EXPECT_LT(loudness - Loudness::Integrated(clip->Samples(), Rate, true, 400), 4)
+            << clip->Name() << " is mostly bass";
         EXPECT_GE(clip->Length(), 8) << clip->Name();
         EXPECT_LE(clip->Length(), 60) << clip->Name();
         // Going round from the last sample to the first is a step like any other.

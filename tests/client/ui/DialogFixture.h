@@ -29,6 +29,8 @@
 #include "engine/ui/Text.h"
 #include "protocol/model/C.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/engine/ui/ShownTexts.h"
+#include "tests/support/RealTimeFrames.h"
 #include "tests/support/client/FreshClientContext.h"
 #include "tests/support/client/TestStorage.h"
 
@@ -82,9 +84,10 @@ protected:
 
     static engine::Node& Make(const engine::Template& content) { return content.Instantiate(); }
 
-    // Runs frames until every picture asked for has come, and the layout has settled.
+    // Runs frames until every picture asked for has come, and the layout has settled. The
+    // pictures are drawn on workers in real time, however fast the frames run.
     void RunUntilDrawn() {
-        ASSERT_TRUE(Loop().RunUntil([] { return AllPicturesLoaded(); }, 600));
+        ASSERT_TRUE(RealTimeFrames::RunUntil(Loop(), AllPicturesLoaded, std::chrono::seconds(30)));
         Loop().RunFrames(2);
     }
 
@@ -102,13 +105,7 @@ protected:
 
     // The screen point (pixels from the bottom left) at the centre of a UI rectangle.
     static engine::Vector2 ScreenPoint(const engine::RectTransform& rect) {
-        const auto corners = rect.GetWorldCorners();
-        const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-        const auto* canvas = rect.GetNode().GetComponentInParent<engine::Canvas>();
-        const engine::Camera* camera = canvas ? canvas->EventCamera() : nullptr;
-        if (!camera) return {centre.x, centre.y};
-        const engine::Vector3 screen = camera->WorldToScreenPoint(centre);
-        return {screen.x, screen.y};
+        return engine::SyntheticInput::ScreenPointOf(rect);
     }
 
     void Click(engine::Node& node) {
@@ -129,14 +126,16 @@ protected:
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
 
-    // Draws the frame into docs/screens/<name>.png.
-    void Screenshot(const std::string& name) {
+    // Draws the frame into docs/screens/<name>.png, and expects the texts the player must see
+    // on it shown, whole on the screen and clear of each other.
+    void Screenshot(const std::string& name, const ShownTexts::Expected& shown) {
         const std::filesystem::path docs = VESTRIK_SCREENS_DOCS;
         std::filesystem::create_directories(docs);
         renderer.RenderFrame();
         const std::filesystem::path file = docs / (name + ".png");
         ASSERT_TRUE(renderer.Screenshot(file.string())) << file;
         EXPECT_GT(std::filesystem::file_size(file), 20000u) << file;
+        ShownTexts::ExpectReadable(shown);
     }
 
     TestStorage storage;

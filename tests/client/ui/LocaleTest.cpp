@@ -136,13 +136,15 @@ TEST(LocaleNamesTest, OnlyTheExactValueNamesReadBack) {
         EXPECT_EQ(Locale::Parse(name), std::nullopt) << name;
 }
 
-TEST(LocaleTableTest, HoldsTheKeysInTableOrder) {
+TEST(LocaleTableTest, HoldsTheKeysInTableOrderAndTheGamesOwnAfterThem) {
     constexpr auto keys = LocaleTexts::Keys();
-    ASSERT_EQ(keys.size(), 178u);
+    ASSERT_GE(keys.size(), 178u);
     EXPECT_EQ(keys[0].name, "LocaleName");
     EXPECT_EQ(keys[44].name, "Empty_ability");
     EXPECT_EQ(keys[90].name, "Northerners1");
     EXPECT_EQ(keys[177].name, "Claim");
+    // The messages of the failure paths.
+    EXPECT_EQ(keys[178].name, "Local_Server_Not_Answering");
 }
 
 TEST(LocaleTableTest, EveryLocaleWritesEveryKeyWithEnglishsPlaceholdersAndMarkup) {

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "tests/client/assets/ArtFolder.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/support/RealTimeFrames.h"
 #include "tests/support/client/TestStorage.h"
 
 // Pictures by resource path from an assets folder of the test's own, through the resources
@@ -46,12 +47,8 @@ protected:
 
     // Pictures load on worker threads in real time, however fast the frames run.
     void RunUntilDelivered(size_t count) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (delivered.size() < count && std::chrono::steady_clock::now() < deadline) {
-            Loop().RunFrame();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        ASSERT_GE(delivered.size(), count);
+        ASSERT_TRUE(RealTimeFrames::RunUntil(
+            Loop(), [&] { return delivered.size() >= count; }, std::chrono::seconds(20)));
         Loop().RunFrames(3);
     }
 

@@ -121,8 +121,9 @@ TEST_F(OptionsContentViewTest, ThePrivacyPolicyOpensAtTheAddressOfTheSettings) {
 
 TEST_F(OptionsContentViewTest, ScreenshotsOfTheOptionsAndTheLanguageDialogs) {
     RunUntilDrawn();
-    Screenshot("options");
+    Screenshot("options", {Locale::Settings(), Locale::Music(), "ON", Locale::Sound(),
+                           Locale::Language(), "English", Locale::PrivacyPolicy(), Locale::Open()});
     Click(RowButton("Language"));
     RunUntilDrawn();
-    Screenshot("options-language");
+    Screenshot("options-language", {"Русский", "ไทย"});
 }

@@ -211,5 +211,7 @@ TEST_F(UnitInfoContentViewTest, ScreenshotOfATokensInformation) {
     Own({{"NRT_Viking", 4, 1}});
     Show(Viking);
     RunUntilDrawn();
-    Screenshot("unit-info");
+    Screenshot("unit-info", {"Viking", "4/6", "Rare", "Northerners", "Owned", "300", "III",
+                             "Requires Fame level III to get shards",
+                             "Its attacks deal 2 damage instead of 1."});
 }

@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "engine/assets/ArtCache.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/render/Sprite.h"
@@ -20,6 +24,8 @@
 #include "engine/render/TextureAtlas.h"
 #include "tests/engine/core/EngineFixture.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/RealTimeFrames.h"
+#include "tests/support/TemporaryDirectory.h"
 
 using engine::AssetStore;
 using engine::Color32;
@@ -69,13 +75,13 @@ protected:
         Host& host = TestScene().AddRoot("Host").AddComponent<Host>();
         host.StartRoutine(Await(std::move(request), result));
         // The work happens on worker threads in real time, however fast the frames run.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         int frames = 0;
-        while (!result && std::chrono::steady_clock::now() < deadline) {
-            Loop().RunFrame();
-            ++frames;
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        RealTimeFrames::RunUntil(
+            [&] {
+                Loop().RunFrame();
+                ++frames;
+            },
+            [&] { return result.has_value(); }, std::chrono::seconds(20));
         return frames;
     }
 
@@ -191,9 +197,8 @@ TEST_F(AssetStoreTest, DataAndSoundsLoadByName) {
 }
 
 TEST_F(AssetStoreTest, MissingOrBrokenAssetsFailCleanly) {
-    const auto root =
-        std::filesystem::temp_directory_path() / ("vestrik-assets-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root);
+    const TemporaryDirectory folder;
+    const std::filesystem::path& root = folder.Path();
     std::ofstream(root / "nosize.svg") << "<svg xmlns='http://www.w3.org/2000/svg'></svg>";
     std::ofstream(root / "garbage.svg") << "not an svg at all";
     std::filesystem::create_directories(root / "folder.json");
@@ -213,7 +218,6 @@ TEST_F(AssetStoreTest, MissingOrBrokenAssetsFailCleanly) {
     EXPECT_EQ(log.Count("Cannot read asset"), 4);
     EXPECT_EQ(log.Count("Cannot draw"), 3);
     EXPECT_EQ(log.Count("Not an asset name"), 3);
-    std::filesystem::remove_all(root);
 }
 
 TEST_F(AssetStoreTest, AsyncLoadsCompleteInALaterFrame) {
@@ -277,4 +281,104 @@ TEST_F(AssetDrawingTest, HalfTransparentEdgeBlendsOverTheBackground) {
     EXPECT_TRUE(Near(DrawAndRead(50, 50), {255, 128, 0}));
     EXPECT_TRUE(Near(renderer.ReadPixel(50 + 24, 50), {128, 64, 0}, 2));
     EXPECT_EQ(renderer.ReadPixel(50 + 34, 50), Black);
+}
+
+// Stores that keep their drawn art in one cache folder, as the game's starts do.
+class ArtCacheTest : public AssetStoreTest {
+protected:
+    ArtCacheTest() { store.SetCacheFolder(cache.Path()); }
+
+    // Red, blue and red again, drawn by a store of their own.
+    AssetStore::Frames LoadBlinking(const std::string& secondColour = "#0000ff") {
+        AssetStore fresh(AssetStore::DefaultRoot(), 1);
+        fresh.SetCacheFolder(cache.Path());
+        engine::FrameSequence blinking;
+        blinking.count = 3;
+        blinking.parameters = {
+            {{"color", "#ff0000"}}, {{"color", secondColour}}, {{"color", "#ff0000"}}};
+        return fresh.LoadFrames("test/arrow", blinking);
+    }
+    static void ExpectBlinking(const AssetStore::Frames& frames) {
+        ASSERT_EQ(frames.size(), 3u);
+        EXPECT_EQ(PixelOf(*frames[0], 32, 12), (Color32{255, 0, 0}));
+        EXPECT_EQ(PixelOf(*frames[1], 32, 12), (Color32{0, 0, 255}));
+        EXPECT_EQ(PixelOf(*frames[2], 32, 12), (Color32{255, 0, 0}));
+    }
+    // The entries in the folder, by their keys.
+    std::vector<engine::ArtCache::Key> Keys() const {
+        std::vector<engine::ArtCache::Key> keys;
+        for (const std::string& name : cache.FileNames()) {
+            engine::ArtCache::Key key;
+            key.a = std::stoull(name.substr(0, 16), nullptr, 16);
+            key.b = std::stoull(name.substr(16, 16), nullptr, 16);
+            keys.push_back(key);
+        }
+        return keys;
+    }
+
+    TemporaryDirectory cache;
+};
+
+TEST_F(ArtCacheTest, ALaterLoadReadsTheDrawnArtInsteadOfDrawingIt) {
+    ExpectBlinking(LoadBlinking());
+    const auto keys = Keys();
+    ASSERT_EQ(keys.size(), 1u);
+    // The cached pixels are painted green: a load that shows green read them.
+    const engine::ArtCache folder(cache.Path());
+    auto entry = folder.Read(keys[0]);
+    ASSERT_TRUE(entry);
+    for (const auto& page : entry->apart.pages)
+        SDL_FillRect(page->Pixels(), nullptr, 0xFF00FF00);
+    folder.Write(keys[0], *entry);
+    const auto frames = LoadBlinking();
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(PixelOf(*frames[1], 32, 12), (Color32{0, 255, 0}));
+    EXPECT_EQ(frames[2]->position, frames[0]->position) << "frames that are alike still share";
+
+    // Other sources or another scale are other entries.
+    LoadBlinking("#00ff00");
+    AssetStore larger(AssetStore::DefaultRoot(), 2);
+    larger.SetCacheFolder(cache.Path());
+    ASSERT_TRUE(larger.LoadSprite("test/circle"));
+    ASSERT_TRUE(store.LoadSprite("test/circle"));
+    EXPECT_EQ(Keys().size(), 4u);
+    EXPECT_EQ(PixelOf(*store.LoadSprite("test/circle"), 32, 32), (Color32{255, 128, 0}));
+}
+
+struct DamageCase {
+    const char* name;
+    // Changes the entry's bytes; the other entry's bytes are at hand.
+    std::function<void(std::string& bytes, const std::string& other)> damage;
+};
+
+TEST_F(ArtCacheTest, ADamagedOrStaleEntryIsDrawnAgainNeverShown) {
+    const DamageCase cases[] = {
+        {"a flipped bit in the pixels", [](std::string& b, const auto&) { b[b.size() - 40] ^= 4; }},
+        {"a flipped bit in the sprites", [](std::string& b, const auto&) { b[90] ^= 1; }},
+        {"cut short", [](std::string& b, const auto&) { b.resize(b.size() / 2); }},
+        {"empty", [](std::string& b, const auto&) { b.clear(); }},
+        {"another key's entry", [](std::string& b, const std::string& other) { b = other; }},
+        {"an older rasterizer's", [](std::string& b, const auto&) { b[8] ^= 0x7F; }},
+    };
+    for (const DamageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& name : cache.FileNames())
+            std::filesystem::remove(cache.Path() / name);
+        LoadBlinking();
+        const auto blinking = Keys();
+        LoadBlinking("#00ff00");
+        const auto keys = Keys();
+        ASSERT_EQ(keys.size(), 2u);
+        const engine::ArtCache folder(cache.Path());
+        const auto other = keys[0] == blinking[0] ? keys[1] : keys[0];
+        const auto file = folder.File(blinking[0]);
+        std::string bytes = TemporaryDirectory::ReadBytes(file);
+        c.damage(bytes, TemporaryDirectory::ReadBytes(folder.File(other)));
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+        engine::LogCapture log;
+        ExpectBlinking(LoadBlinking());
+        EXPECT_EQ(log.Count("damaged cached art"), 1);
+        EXPECT_TRUE(folder.Read(blinking[0])) << "drawn again, the entry is whole again";
+    }
 }

@@ -3,15 +3,15 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <optional>
-#include <string>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/LogCapture.h"
+#include "tests/engine/audio/DeviceRecording.h"
 #include "tests/engine/core/EngineFixture.h"
 
 namespace {
@@ -19,26 +19,6 @@ namespace {
 using engine::AudioClip;
 using engine::AudioDevice;
 using engine::AudioSource;
-
-// Sets SDL's audio driver for one test and puts back what was there before.
-class AudioDriver {
-public:
-    explicit AudioDriver(const char* name) {
-        if (const char* previous = getenv("SDL_AUDIODRIVER")) _previous = previous;
-        setenv("SDL_AUDIODRIVER", name, 1);
-    }
-    ~AudioDriver() {
-        AudioDevice::Close();
-        if (_previous) {
-            setenv("SDL_AUDIODRIVER", _previous->c_str(), 1);
-        } else {
-            unsetenv("SDL_AUDIODRIVER");
-        }
-    }
-
-private:
-    std::optional<std::string> _previous;
-};
 
 class AudioDeviceTest : public EngineFixture {
 protected:
@@ -153,6 +133,48 @@ TEST_F(AudioDeviceTest, ClosingTheDeviceEndsWhatItPlayed) {
     EXPECT_FALSE(source.IsPlaying());
     source.Play();
     EXPECT_TRUE(source.IsPlaying()) << "it plays on, silently";
+}
+
+TEST_F(AudioDeviceTest, AFadingSourceRisesFromSilenceAndFallsBackToIt) {
+    AudioDriver driver("dummy");
+    ASSERT_TRUE(AudioDevice::Open());
+    DeviceRecording recording;
+    // A tenth of a second of 440 Hz, round and round.
+    std::vector<float> tone(4410);
+    for (size_t i = 0; i < tone.size(); ++i)
+        tone[i] =
+            0.5f * static_cast<float>(std::sin(2 * M_PI * 440 * static_cast<double>(i) / 44100));
+    AudioSource& source = AddSource();
+    source.SetClip(AudioClip::Create("tone", tone, 1, 44100));
+    source.SetLoop(true);
+    source.SetFade(0.05f);
+
+    recording.After(2048);
+    source.Play();
+    recording.After(44100 / 4);
+    source.Stop();
+    EXPECT_FALSE(source.IsPlaying());
+    const std::vector<float> heard = recording.After(44100 / 4);
+
+    const auto peak = [&heard](size_t from, size_t to) {
+        float loudest = 0;
+        for (size_t i = from; i < std::min(to, heard.size()); ++i)
+            loudest = std::max(loudest, std::abs(heard[i]));
+        return loudest;
+    };
+    size_t first = 0, last = heard.size();
+    while (first < heard.size() && std::abs(heard[first]) < 1e-3f)
+        ++first;
+    while (last > first && std::abs(heard[last - 1]) < 1e-3f)
+        --last;
+    ASSERT_GT(last - first, 44100u / 5) << "the tone played";
+    const size_t ms = 44;
+    // Rising over 50 ms from the first sample heard, falling over 50 ms to the last.
+    EXPECT_LT(peak(first, first + 5 * ms), 0.1f);
+    EXPECT_GT(peak(first + 25 * ms, first + 30 * ms), 0.15f);
+    EXPECT_NEAR(peak(first + 60 * ms, first + 100 * ms), 0.5f, 0.02f);
+    EXPECT_LT(peak(last - 5 * ms, last), 0.1f);
+    EXPECT_GT(peak(last - 30 * ms, last - 25 * ms), 0.15f);
 }
 
 }  // namespace

@@ -10,10 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/Loudness.h"
+#include "tests/support/SoundMeasures.h"
+
 namespace {
 
 using engine::SoundRecipe;
 using engine::Synthesizer;
+using SoundMeasures::Decibels;
+using SoundMeasures::Peak;
 using Wave = SoundRecipe::Wave;
 using FilterKind = SoundRecipe::FilterKind;
 
@@ -53,17 +58,6 @@ double Rms(std::span<const float> samples) {
     return std::sqrt(sum / static_cast<double>(samples.size()));
 }
 
-double Decibels(double level) {
-    return 20 * std::log10(level);
-}
-
-float Peak(std::span<const float> samples) {
-    float peak = 0;
-    for (float s : samples)
-        peak = std::max(peak, std::abs(s));
-    return peak;
-}
-
 float LargestStep(std::span<const float> samples) {
     float step = 0;
     for (size_t i = 1; i < samples.size(); ++i)
@@ -71,17 +65,8 @@ float LargestStep(std::span<const float> samples) {
     return step;
 }
 
-// The RMS of the loudest 100 ms, in dBFS.
 double Loudness(std::span<const float> samples) {
-    const size_t window = static_cast<size_t>(0.1 * Rate);
-    double loudest = 0;
-    for (size_t begin = 0; begin + window <= std::max(samples.size(), window); begin += 64) {
-        double sum = 0;
-        for (size_t i = begin; i < std::min(begin + window, samples.size()); ++i)
-            sum += static_cast<double>(samples[i]) * samples[i];
-        loudest = std::max(loudest, sum);
-    }
-    return Decibels(std::sqrt(loudest / static_cast<double>(window)));
+    return engine::Loudness::Loudest(samples, Synthesizer::SampleRate, engine::Loudness::Momentary);
 }
 
 // The amplitude of one frequency, from a Hann-windowed Fourier sum.
@@ -113,7 +98,7 @@ double Hertz(double midi) {
     return 440 * std::exp2((midi - 69) / 12);
 }
 
-TEST(SynthesizerTest, RendersExactlyTheRecipesLengthTheSameEveryTime) {
+TEST(SynthesizerTest, RendersALoopExactlyItsLengthTheSameEveryTime) {
     struct Case {
         float tempo;
         double beats;
@@ -122,18 +107,55 @@ TEST(SynthesizerTest, RendersExactlyTheRecipesLengthTheSameEveryTime) {
     for (const Case& c : {Case{60, 0.25, 11025}, Case{120, 3, 66150}, Case{93, 1, 28452}}) {
         SoundRecipe recipe = Recipe(c.beats, Tone(Wave::Noise), {{0, c.beats, 60}});
         recipe.tempo = c.tempo;
+        recipe.loop = true;
         recipe.tracks.push_back({Tone(Wave::Saw), 0.5f, {{0, 0.1, 72, 5}}});
         recipe.room.mix = 0.3f;
-        const auto clip = Synthesizer::Render(recipe, "sounds/Coin_1");
-        EXPECT_EQ(clip->Name(), "sounds/Coin_1");
+        const auto clip = Synthesizer::Render(recipe, "music/Forest");
+        EXPECT_EQ(clip->Name(), "music/Forest");
         EXPECT_EQ(clip->Channels(), 1);
         EXPECT_EQ(clip->Frequency(), Synthesizer::SampleRate);
         EXPECT_EQ(clip->Frames(), c.frames) << c.tempo << " bpm";
         EXPECT_EQ(Render(recipe), clip->Samples()) << "noise too comes out the same";
+        recipe.loop = false;
+        EXPECT_EQ(Render(recipe), Render(recipe)) << "and so does a short sound";
     }
+}
 
-    const std::vector<float> silence = Render(Recipe(0.5, Tone(), {}));
-    EXPECT_EQ(silence, std::vector<float>(22050, 0.0f));
+TEST(SynthesizerTest, AShortSoundRingsOutBeforeItEnds) {
+    struct Case {
+        const char* what;
+        SoundRecipe recipe;
+        // Seconds the clip runs at least and at most.
+        double least;
+        double most;
+    };
+    SoundRecipe::Instrument released = Tone(Wave::Triangle);
+    released.envelope = {0.005f, 0, 1, 0.3f};
+    SoundRecipe echoed = Recipe(0.2, Tone(), {{0, 0.1, 72}});
+    echoed.echo = {0.15f, 0.6f, 4000, 0.5f};
+    SoundRecipe roomy = Recipe(0.2, Tone(Wave::Saw), {{0, 0.1, 60}});
+    roomy.room = {0.8f, 6000, 0.4f};
+    SoundRecipe trailing = Recipe(1, Tone(), {{0, 0.1, 69}});
+    const std::vector<Case> cases{
+        {"a release past the length", Recipe(0.2, released, {{0, 0.2, 57}}), 0.4, 0.55},
+        {"an echo", echoed, 1, 3},
+        {"a room", roomy, 0.5, 3},
+        {"silence after the notes", trailing, 0.1, 0.2},
+        {"nothing", Recipe(0.5, Tone(), {}), 0, 0.03},
+    };
+    for (const Case& c : cases) {
+        const auto clip = Synthesizer::Render(c.recipe, "test");
+        // The room made for the tail is given back once the sound has rung out.
+        EXPECT_EQ(clip->Samples().capacity(), clip->Samples().size()) << c.what;
+        const std::vector<float>& samples = clip->Samples();
+        const double seconds = static_cast<double>(samples.size()) / Rate;
+        EXPECT_GE(seconds, c.least) << c.what;
+        EXPECT_LE(seconds, c.most) << c.what;
+        EXPECT_EQ(samples.back(), 0) << c.what;
+        if (Peak(samples) > 0) {
+            EXPECT_LE(SoundMeasures::TailLevel(samples, Synthesizer::SampleRate), -60) << c.what;
+        }
+    }
 }
 
 TEST(SynthesizerTest, RejectsATempoOrLengthThatIsNotPositive) {
@@ -232,7 +254,7 @@ TEST(SynthesizerTest, NotesStartAndStopWithoutClicks) {
     const std::vector<Case> cases{
         {"no attack or release", 0.5, {0, 0, 1, 0}, {0.1, 0.2, 45}},
         {"starting the clip", 0.5, {0, 0, 1, 0}, {0, 0.2, 45}},
-        {"cut off by the clip's end", 0.3, {0.01f, 0, 1, 0.05f}, {0.1, 0.5, 45}},
+        {"past the clip's length", 0.3, {0.01f, 0, 1, 0.05f}, {0.1, 0.5, 45}},
     };
     // A triangle wave starts at its peak: only the envelope keeps it from jumping there.
     const double waveStep = 4 * Hertz(45) / Rate;
@@ -263,7 +285,7 @@ TEST(SynthesizerTest, LevelsEverySoundToItsLoudnessBelowTheCeiling) {
         {"a quiet tone", Recipe(0.5, Tone(), {{0, 0.4, 60, 0, 0.01f}}), -17, 0.1},
         {"a loud square", Recipe(0.5, Tone(Wave::Square), {{0, 0.4, 48, 0, 4}}), -17, 0.1},
         {"noise", Recipe(0.3, Tone(Wave::Noise), {{0, 0.2, 60}}), -24, 0.1},
-        {"a short pluck", Recipe(0.2, pluck, {{0, 0.01, 72}}), -17, 3},
+        {"a short pluck", Recipe(0.2, pluck, {{0, 0.01, 72}}), -24, 3},
         {"a chord", chord, -26, 0.1},
         {"a chord pushed against the ceiling", chord, -6, 3},
     };

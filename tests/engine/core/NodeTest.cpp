@@ -70,17 +70,17 @@ TEST_F(NodeTest, ReparentingKeepsWorldOrLocalPlacementAsAsked) {
     Node& moving = a.AddChild("moving");
     moving.GetTransform().SetLocalPosition({1, 1, 0});
 
-    moving.SetParent(&b, true);
+    moving.SetParent(b, true);
     EXPECT_EQ(moving.Parent(), &b);
     ExpectNear(moving.GetTransform().Position(), {6, 6, 0});
     ExpectNear(moving.GetTransform().LossyScale(), {1, 1, 1});
     EXPECT_EQ(a.ChildCount(), 0u);
 
-    moving.SetParent(&a, false);
+    moving.SetParent(a, false);
     ExpectNear(moving.GetTransform().LocalPosition(), {18, 10, 0});
     ExpectNear(moving.GetTransform().Position(), {23, 15, 0});
 
-    moving.SetParent(nullptr, true);
+    moving.SetAsRoot(true);
     EXPECT_EQ(moving.Parent(), nullptr);
     EXPECT_EQ(moving.GetScene(), &TestScene());
     ExpectNear(moving.GetTransform().Position(), {23, 15, 0});
@@ -89,9 +89,38 @@ TEST_F(NodeTest, ReparentingKeepsWorldOrLocalPlacementAsAsked) {
 TEST_F(NodeTest, ReparentingUnderOwnDescendantIsRefused) {
     Node& a = TestScene().AddRoot("a");
     Node& b = a.AddChild("b");
-    EXPECT_THROW(a.SetParent(&b), std::invalid_argument);
-    EXPECT_THROW(a.SetParent(&a), std::invalid_argument);
+    EXPECT_THROW(a.SetParent(b), std::invalid_argument);
+    EXPECT_THROW(a.SetParent(a), std::invalid_argument);
     EXPECT_EQ(b.Parent(), &a);
+}
+
+TEST_F(NodeTest, DetachingHandsTheNodeToTheCallerAndATreeOfNoSceneHasNoRootsToMoveTo) {
+    // A tree built outside any scene: its children have no scene roots to go to.
+    std::unique_ptr<Node> tree = Node::Create("tree");
+    Node& branch = tree->AddChild("branch");
+    Node& leaf = branch.AddChild("leaf");
+    EXPECT_THROW(leaf.SetAsRoot(), std::logic_error);
+    EXPECT_EQ(leaf.Parent(), &branch);
+
+    std::unique_ptr<Node> taken = leaf.Detach();
+    EXPECT_EQ(taken.get(), &leaf);
+    EXPECT_EQ(leaf.Parent(), nullptr);
+    EXPECT_EQ(branch.ChildCount(), 0u);
+    leaf.SetName("still ours");  // the caller holds it, nothing freed it
+    EXPECT_THROW(leaf.Detach(), std::logic_error);
+    EXPECT_THROW(leaf.SetParent(branch), std::logic_error);
+
+    // Out of a scene, the node falls asleep and can be adopted again.
+    Node& root = TestScene().AddRoot("root");
+    Node& child = root.AddChild("child");
+    child.AddComponent<Recorder>(journal, "child");
+    journal.clear();
+    std::unique_ptr<Node> out = child.Detach();
+    EXPECT_EQ(out->GetScene(), nullptr);
+    EXPECT_FALSE(out->ActiveInHierarchy());
+    EXPECT_EQ(root.ChildCount(), 0u);
+    tree->AddChild(std::move(out));
+    EXPECT_EQ(journal, (Journal{"child.OnDisable"}));
 }
 
 TEST_F(NodeTest, ActiveOnlyIfAllParentsAreActive) {
@@ -114,7 +143,7 @@ TEST_F(NodeTest, ActiveOnlyIfAllParentsAreActive) {
     // Moving an active node under an inactive parent puts it to sleep as well.
     Node& sleeping = TestScene().AddRoot("sleeping");
     sleeping.SetActive(false);
-    leaf.SetParent(&sleeping);
+    leaf.SetParent(sleeping);
     EXPECT_FALSE(leaf.ActiveInHierarchy());
 }
 

@@ -137,6 +137,90 @@ TEST_F(RoutineTest, StopRoutineAndStopAllRoutines) {
     EXPECT_EQ(host.RunningRoutineCount(), 0u);
 }
 
+// Counts its steps in a member routine: a step on a freed lender shows under ASan.
+class Lender : public engine::Component {
+public:
+    int steps = 0;
+
+    Routine Count() {
+        for (;;) {
+            ++steps;
+            co_await engine::NextFrame();
+        }
+    }
+};
+
+Routine AwaitLender(Journal& journal, Lender* lender) {
+    journal.push_back("before");
+    co_await lender->Count();
+    journal.push_back("after");
+}
+
+TEST_F(RoutineTest, AMemberRoutineDiesWithItsOwnComponentWhereverItRuns) {
+    struct Case {
+        const char* name;
+        bool nested;  // awaited by a routine of the host, or started on the host itself
+    };
+    for (const Case& c : {Case{.name = "nested", .nested = true},
+                          Case{.name = "started on another component", .nested = false}}) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        Host& host = TestScene().AddRoot("host").AddComponent<Host>();
+        Node& lenderNode = TestScene().AddRoot("lender");
+        Lender& lender = lenderNode.AddComponent<Lender>();
+        auto handle = c.nested ? host.StartRoutine(AwaitLender(journal, &lender))
+                               : host.StartRoutine(lender.Count());
+        Loop().RunFrames(2);
+        EXPECT_EQ(lender.steps, 3);
+
+        Node::Destroy(lenderNode);
+        Loop().RunFrames(3);
+        EXPECT_FALSE(handle.IsRunning());
+        EXPECT_EQ(host.RunningRoutineCount(), 0u);
+        EXPECT_EQ(journal, c.nested ? Journal{"before"} : Journal{});
+        Node::Destroy(host.GetNode());
+        Loop().RunFrame();
+    }
+}
+
+TEST_F(RoutineTest, AMemberRoutineOfAnotherComponentStillDiesWithTheOneThatStartedIt) {
+    Node& hostNode = TestScene().AddRoot("host");
+    Host& host = hostNode.AddComponent<Host>();
+    Lender& lender = TestScene().AddRoot("lender").AddComponent<Lender>();
+    host.StartRoutine(AwaitLender(journal, &lender));
+    Loop().RunFrame();
+    Node::Destroy(hostNode);
+    Loop().RunFrames(3);
+    const int stepsAfter = lender.steps;
+    Loop().RunFrames(3);
+    EXPECT_EQ(lender.steps, stepsAfter);
+    EXPECT_EQ(lender.RunningRoutineCount(), 0u);
+    // The lender goes later with nothing of the stopped routine left to stop.
+    Node::Destroy(lender.GetNode());
+    Loop().RunFrame();
+}
+
+Routine StopsItsChain(Journal& journal, Host& host) {
+    journal.push_back("inner");
+    host.StopAllRoutines();
+    co_await engine::NextFrame();
+    journal.push_back("inner-never");
+}
+
+Routine AwaitsAStopper(Journal& journal, Host& host) {
+    co_await StopsItsChain(journal, host);
+    journal.push_back("outer-never");
+}
+
+TEST_F(RoutineTest, ARoutineStoppedFromInsideANestedOneGoesAtTheNestedOnesNextWait) {
+    Host& host = TestScene().AddRoot("host").AddComponent<Host>();
+    auto handle = host.StartRoutine(AwaitsAStopper(journal, host));
+    Loop().RunFrames(3);
+    EXPECT_EQ(journal, (Journal{"inner"}));
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(host.RunningRoutineCount(), 0u);
+}
+
 Routine WaitThenNoteFrame(engine::routine_detail::SimpleAwaiter wait, int64_t& frame) {
     co_await std::move(wait);
     frame = engine::Time::FrameCount();
@@ -154,6 +238,31 @@ TEST_F(RoutineTest, SecondsFollowScaledTimeAndRealSecondsIgnoreTheScale) {
     Loop().RunFrames(62);
     EXPECT_NEAR(static_cast<double>(realFrame - start), 30, 1);
     EXPECT_NEAR(static_cast<double>(scaledFrame - start), 60, 1);
+}
+
+// What a still screen may sleep for: until the first routine waiting for time is due, in real
+// seconds; routines waiting for a frame or a condition set no time.
+TEST_F(RoutineTest, NextTimedWakeIsTheFirstRoutineDueInRealSeconds) {
+    Host& host = TestScene().AddRoot("host").AddComponent<Host>();
+    Journal steps;
+    int64_t never = 0;
+    host.StartRoutine(Steps(steps, "steps", 100));
+    host.StartRoutine(WaitThenNoteFrame(engine::WaitUntil([] { return false; }), never));
+    EXPECT_EQ(runtime.Routines().NextTimedWake(), std::nullopt);
+
+    int64_t frame = 0;
+    host.StartRoutine(WaitThenNoteFrame(engine::RealSeconds(0.5f), frame));
+    EXPECT_NEAR(*runtime.Routines().NextTimedWake(), 0.5, 1e-6);
+    // A scaled second at four times the speed is a quarter of a real second: it comes first.
+    engine::Time::SetTimeScale(4);
+    host.StartRoutine(WaitThenNoteFrame(engine::Seconds(1), frame));
+    EXPECT_NEAR(*runtime.Routines().NextTimedWake(), 0.25, 1e-6);
+    Loop().RunFrames(6);
+    EXPECT_NEAR(*runtime.Routines().NextTimedWake(), 0.25 - 6.0 / 60, 1e-3);
+    // Frozen time never comes due; real time still does.
+    engine::Time::SetTimeScale(0);
+    EXPECT_NEAR(*runtime.Routines().NextTimedWake(), 0.5 - 6.0 / 60, 1e-3);
+    engine::Time::SetTimeScale(1);
 }
 
 TEST_F(RoutineTest, WaitConditionsArePolledAtOnceThenEveryFrame) {

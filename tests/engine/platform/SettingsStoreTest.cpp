@@ -176,11 +176,23 @@ TEST_F(SettingsStoreTest, AnUnwritableFileKeepsValuesForTheRun) {
     SettingsStore store(directory.Path());
     EXPECT_EQ(log.Count(File().string()), 1);
 
+    EXPECT_FALSE(store.WriteFailed());
     EXPECT_FALSE(store.Set("Settings:Locale", "Thai"));
+    EXPECT_FALSE(store.Set("Settings:Music", "0"));
+    EXPECT_TRUE(store.WriteFailed());
     EXPECT_EQ(store.Get("Settings:Locale"), "Thai");
-    ASSERT_EQ(log.Lines().size(), 2u);
+    ASSERT_EQ(log.Lines().size(), 2u) << "the failed writes are logged once";
     EXPECT_EQ(log.Lines()[1].level, Log::Level::Error);
     EXPECT_EQ(directory.FileNames(), std::set<std::string>{"settings"});
+
+    // Writable again: the next change is written, and a later failure is logged again.
+    std::filesystem::remove(File());
+    EXPECT_TRUE(store.Set("Settings:Sound", "0"));
+    EXPECT_FALSE(store.WriteFailed());
+    std::filesystem::remove(File());
+    std::filesystem::create_directory(File());
+    EXPECT_FALSE(store.Set("Settings:Sound", "1"));
+    EXPECT_EQ(log.Count("Cannot write"), 2);
 }
 
 }  // namespace

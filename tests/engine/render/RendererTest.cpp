@@ -78,3 +78,32 @@ TEST_F(RendererWindowTest, WindowFrameReadsBackLikeHeadless) {
     EXPECT_EQ(window->ReadPixel(size.x / 2, size.y / 2), Color32(255, 0, 0));
     EXPECT_EQ(window->ReadPixel(1, 1), Color32(0, 0, 255));
 }
+
+// The null output draws the frames a headless one of its size draws, by the same calls.
+TEST(NullRendererTest, DrawsTheSameCallsAsAHeadlessOutputOfItsSize) {
+    int calls[2] = {0, 0};
+    for (const auto output : {engine::Renderer::Output::Headless, engine::Renderer::Output::Null}) {
+        engine::Runtime runtime(std::make_unique<engine::VirtualClock>());
+        engine::SceneManager::Register("Null", [](engine::Scene& scene) {
+            engine::Node& camera = scene.AddRoot("Camera");
+            camera.GetTransform().SetPosition({0, 0, -10});
+            camera.AddComponent<engine::Camera>();
+            for (const float x : {-1.f, 1.f}) {
+                engine::Node& node = scene.AddRoot("Sprite");
+                node.GetTransform().SetPosition({x, 0, 0});
+                node.AddComponent<engine::SpriteRenderer>().SetSprite(
+                    SolidSprite(8, 8, {255, 0, 0}));
+            }
+        });
+        engine::SceneManager::Load("Null");
+        engine::Renderer renderer(output, {300, 200});
+        runtime.Loop().RunFrames(2);
+        EXPECT_EQ(renderer.Size(), (engine::Vector2Int{300, 200}));
+        EXPECT_EQ(engine::Camera::ScreenSize(), (engine::Vector2Int{300, 200}));
+        renderer.RenderFrame();
+        EXPECT_EQ(renderer.FramesDrawn(), 1);
+        calls[output == engine::Renderer::Output::Null] = renderer.DrawCallsLastFrame();
+    }
+    EXPECT_GT(calls[0], 0);
+    EXPECT_EQ(calls[1], calls[0]);
+}

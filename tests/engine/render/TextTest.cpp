@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,17 @@ std::vector<char32_t> Codepoints(const std::string& utf8) {
         i += 1 + extra;
     }
     return out;
+}
+
+// How many times each file is open in this process.
+std::map<std::string, int> OpenFiles() {
+    std::map<std::string, int> open;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const auto target = std::filesystem::read_symlink(entry.path(), error);
+        if (!error) ++open[target.string()];
+    }
+    return open;
 }
 
 bool IsThaiMark(char32_t c) {
@@ -146,7 +160,14 @@ TEST_F(TextTest, WrappedLinesFitTheWidthAndKeepEveryWordInOrder) {
         joined += (joined.empty() ? "" : " ") + run.text;
     }
     EXPECT_EQ(joined, text);
-    EXPECT_FLOAT_EQ(layout.size.y, layout.lineCount * (layout.size.y / layout.lineCount));
+    // Each line one line height below the one before it; the block as tall as its lines.
+    const float lineHeight = Text().Measure("one", 20).y;
+    std::set<float> tops;
+    for (const TextLayout::Run& run : layout.runs)
+        tops.insert(run.rect.y);
+    ASSERT_EQ(tops.size(), static_cast<size_t>(layout.lineCount));
+    EXPECT_FLOAT_EQ(*tops.rbegin() - *tops.begin(), (layout.lineCount - 1) * lineHeight);
+    EXPECT_FLOAT_EQ(layout.size.y, layout.lineCount * lineHeight);
 }
 
 TEST_F(TextTest, ThaiWithoutSpacesBreaksBetweenCharactersButNotBeforeAMark) {
@@ -211,6 +232,27 @@ TEST_F(TextTest, BestFitPicksTheLargestSizeThatFits) {
     EXPECT_EQ(Layout("Hi", settings, {1000, 1000}).fontSize, settings.maxSize);
     EXPECT_EQ(Layout("Far too long to fit at any size", settings, {20, 5}).fontSize,
               settings.minSize);
+}
+
+TEST_F(TextTest, EachFaceIsOpenedOnceWhateverSizesTheTextUses) {
+    const std::string text =
+        "Score <b>12</b> \u0E2A\u0E27\u0E31\u0E2A\u0E14\u0E35 <b>\u0E04\u0E30</b>";
+    const engine::Vector2 at20 = Text().Measure(text, 20);
+    const size_t faces = Text().Fonts().OpenFaces();
+    EXPECT_GE(faces, 3u);
+    EXPECT_LE(faces, 2 * Text().Fonts().FamilyCount());
+    for (int size = 8; size <= 48; ++size)
+        Text().Measure(text, size);
+    EXPECT_EQ(Text().Fonts().OpenFaces(), faces);
+    // No font file is held open more than once.
+    for (const auto& [file, count] : OpenFiles()) {
+        if (file.find("fonts") != std::string::npos) EXPECT_EQ(count, 1) << file;
+    }
+    // The one face gives each size its own metrics, back and forth.
+    const engine::Vector2 at40 = Text().Measure(text, 40);
+    EXPECT_GT(at40.x, 1.8f * at20.x);
+    EXPECT_GT(at40.y, 1.8f * at20.y);
+    EXPECT_EQ(Text().Measure(text, 20), at20);
 }
 
 TEST_F(TextTest, MeasureCountsLinesAndTheWidestOne) {

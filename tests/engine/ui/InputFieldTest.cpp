@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,10 +18,11 @@ using engine::Key;
 namespace {
 
 // An input field from (40, 85) to (160, 115) in the middle of the screen, black on a black
-// panel that takes clicks elsewhere.
+// panel that takes clicks elsewhere. The video subsystem is up for the clipboard.
 class InputFieldTest : public InputFixture {
 protected:
     InputFieldTest() {
+        EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         engine::Canvas& canvas = AddCanvas();
         AddImage(canvas.GetNode(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}}, {0, 0, 0, 1}, "Panel");
         engine::Image& box =
@@ -28,6 +30,7 @@ protected:
                      {0, 0, 0, 1});
         field = &box.GetNode().AddComponent<engine::InputField>();
     }
+    ~InputFieldTest() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
     void Focus() { pointer.Click(inside); }
 
@@ -85,10 +88,12 @@ struct EditCase {
 
 TEST_F(InputFieldTest, KeysAndTypedTextEditTheFocusedField) {
     using Input = engine::SyntheticInput;
-    const auto keys = [](std::vector<Key> pressed, bool shift = false) {
+    static constexpr engine::KeyModifiers shift{.shift = true};
+    static constexpr engine::KeyModifiers control{.control = true};
+    const auto keys = [](std::vector<Key> pressed, engine::KeyModifiers modifiers = {}) {
         return [=](Input& in) {
             for (Key key : pressed)
-                in.PressKey(key, shift);
+                in.PressKey(key, modifiers);
         };
     };
     const EditCase cases[] = {
@@ -108,23 +113,23 @@ TEST_F(InputFieldTest, KeysAndTypedTextEditTheFocusedField) {
          [](Input& in) {
              in.PressKey(Key::Home);
              in.PressKey(Key::Right);
-             in.PressKey(Key::Right, true);
-             in.PressKey(Key::Right, true);
+             in.PressKey(Key::Right, shift);
+             in.PressKey(Key::Right, shift);
              in.Type("X");
          },
          "aXdef", "", 2},
         {"an arrow without shift ends the selection at its edge", "abcd", 0,
          [](Input& in) {
-             in.PressKey(Key::Left, true);
-             in.PressKey(Key::Left, true);
+             in.PressKey(Key::Left, shift);
+             in.PressKey(Key::Left, shift);
              in.PressKey(Key::Left);
          },
          "abcd", "", 2},
-        {"shift with home selects to the start", "abc", 0, keys({Key::Home}, true), "abc", "abc",
+        {"shift with home selects to the start", "abc", 0, keys({Key::Home}, shift), "abc", "abc",
          0},
         {"backspace removes the selection", "abc", 0,
          [](Input& in) {
-             in.PressKey(Key::Home, true);
+             in.PressKey(Key::Home, shift);
              in.PressKey(Key::Backspace);
          },
          "", "", 0},
@@ -132,7 +137,7 @@ TEST_F(InputFieldTest, KeysAndTypedTextEditTheFocusedField) {
          "abcde", "", 5},
         {"a replaced selection makes room", "abcde", 5,
          [](Input& in) {
-             in.PressKey(Key::Left, true);
+             in.PressKey(Key::Left, shift);
              in.Type("XY");
          },
          "abcdX", "", 5},
@@ -143,6 +148,54 @@ TEST_F(InputFieldTest, KeysAndTypedTextEditTheFocusedField) {
          "", 90},
         {"control characters and broken UTF-8 are dropped", "", 0,
          [](Input& in) { in.Type("a\tb\xff\xc3(c\xe0\x80\x80"); }, "ab(c", "", 4},
+        {"home and end go to the ends", "bcd", 0,
+         [](Input& in) {
+             in.PressKey(Key::Home);
+             in.Type("a");
+             in.PressKey(Key::End);
+             in.Type("e");
+         },
+         "abcde", "", 5},
+        {"control with A selects everything and typing replaces it", "Old name", 0,
+         [](Input& in) {
+             in.PressKey(Key::A, control);
+             in.Type("N");
+         },
+         "N", "", 1},
+        {"control with A selects everything", "ไทย", 0, keys({Key::A}, control), "ไทย", "ไทย", 9},
+        {"A, C, X and V without control are no commands", "abc", 0,
+         keys({Key::A, Key::C, Key::X, Key::V}), "abc", "", 3},
+        {"copy and paste", "abc", 0,
+         [](Input& in) {
+             in.PressKey(Key::Home, shift);
+             in.PressKey(Key::C, control);
+             in.PressKey(Key::End);
+             in.PressKey(Key::V, control);
+         },
+         "abcabc", "", 6},
+        {"cut and paste", "abcdef", 0,
+         [](Input& in) {
+             in.PressKey(Key::Home);
+             in.PressKey(Key::Right, shift);
+             in.PressKey(Key::Right, shift);
+             in.PressKey(Key::X, control);
+             in.PressKey(Key::End);
+             in.PressKey(Key::V, control);
+         },
+         "cdefab", "", 6},
+        {"copy without a selection keeps the clipboard", "abc", 0,
+         [](Input& in) {
+             SDL_SetClipboardText("kept");
+             in.PressKey(Key::C, control);
+             in.PressKey(Key::V, control);
+         },
+         "abckept", "", 7},
+        {"a pasted text goes on one line within the limit", "", 12,
+         [](Input& in) {
+             SDL_SetClipboardText("line one\r\nline two");
+             in.PressKey(Key::V, control);
+         },
+         "line one lin", "", 12},
     };
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -335,6 +388,37 @@ TEST_F(InputFieldTest, ADragSelectsFromWhereItWentDownToWhereThePointerIs) {
     EXPECT_EQ(field->Text(), "abXf");
 }
 
+TEST_F(InputFieldTest, ADoubleClickSelectsTheWordOrTheRunOfSpacesUnderThePointer) {
+    AddLabel();
+    struct Case {
+        std::string name;
+        std::string text;
+        // The text before the point clicked, and a little way into the next character.
+        std::string before;
+        std::string selected;
+    };
+    const Case cases[] = {
+        {"a word in the middle", "big  red,ox", "big  r", "red"},
+        {"the first word", "big  red,ox", "b", "big"},
+        {"the spaces between words", "big  red,ox", "big ", "  "},
+        {"punctuation on its own", "big  red,ox", "big  red", ","},
+        {"a word beyond ASCII", "да ไทย", "да ไ", "ไทย"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        field->SetText(c.text);
+        Draw();
+        const engine::Vector2 at{static_cast<float>(Left + Advance(c.before) + 2), 100};
+        pointer.DoubleClick(at);
+        EXPECT_TRUE(field->IsFocused());
+        EXPECT_EQ(field->SelectedText(), c.selected);
+        // A single click afterwards places the caret again.
+        pointer.Click(at);
+        EXPECT_EQ(field->SelectedText(), "");
+        pointer.Click(outside);
+    }
+}
+
 TEST_F(InputFieldTest, TheCaretBlinksOnlyWhileFocusedAndTheSelectionShowsBehindTheText) {
     engine::Text& label = AddLabel();
     field->SetText("Name");
@@ -362,7 +446,7 @@ TEST_F(InputFieldTest, TheCaretBlinksOnlyWhileFocusedAndTheSelectionShowsBehindT
     EXPECT_EQ(At(end, 100), Black);
     engine::Time::SetTimeScale(1);
 
-    pointer.PressKey(Key::Home, true);
+    pointer.PressKey(Key::Home, {.shift = true});
     label.SetColor({1, 0, 0, 1});
     Draw();
     EXPECT_EQ(At(Left, 100), Red) << "the caret moved to the start and shows at once";

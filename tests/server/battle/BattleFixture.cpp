@@ -1,29 +1,13 @@
 #include "tests/server/battle/BattleFixture.h"
 
-#include <unistd.h>
-
 #include <boost/asio/executor_work_guard.hpp>
 
 #include "protocol/model/GameType.h"
 #include "protocol/packets/game/NotificationUserGameChanged.h"
 #include "protocol/packets/lobby/RequestFindGame.h"
 
-namespace {
-
-std::filesystem::path FreshDirectory() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                       ("vestrik-battle-" + std::to_string(getpid()) + "-" +
-                                        test->test_suite_name() + "-" + test->name());
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-    return path;
-}
-
-}  // namespace
-
-BattleFixture::BattleFixture() : _directory(FreshDirectory()) {
-    _db = std::make_unique<server::Database>(_directory / "server.db");
+BattleFixture::BattleFixture() {
+    _db = std::make_unique<server::Database>(_directory.Path() / "server.db");
     _sessions = std::make_unique<server::Sessions>(0);
     _serverSettings.Seed = 11;
 }
@@ -31,7 +15,6 @@ BattleFixture::BattleFixture() : _directory(FreshDirectory()) {
 BattleFixture::~BattleFixture() {
     Stop();
     _db.reset();
-    std::filesystem::remove_all(_directory);
 }
 
 server::GameSettings BattleFixture::FastSettings() {

@@ -21,6 +21,7 @@
 #include "server/core/Transaction.h"
 #include "server/game/GameService.h"
 #include "tests/server/battle/Inbox.h"
+#include "tests/support/TemporaryDirectory.h"
 
 // The whole game service on a database file of the test's own, with its timers running on
 // a thread: requests go in as the protocol core hands them over, each in its transaction,
@@ -70,7 +71,7 @@ protected:
 private:
     void Fetch(const std::string& login);
 
-    const std::filesystem::path _directory;
+    const TemporaryDirectory _directory;
     std::unique_ptr<server::Database> _db;
     std::unique_ptr<server::Sessions> _sessions;
     server::ServerSettings _serverSettings;

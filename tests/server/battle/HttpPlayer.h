@@ -26,6 +26,23 @@ public:
         Take(HttpBatch::Post(_login.PacketUrl(), _login.RequestHeaders(Request::PacketName),
                              Json<Request>::Write(request)));
     }
+    // A request of any name and text, as no client of ours sends it.
+    void SendText(std::string_view requestName, const std::string& body) {
+        Take(HttpBatch::Post(_login.PacketUrl(), _login.RequestHeaders(requestName), body));
+    }
+    // Sends the request whatever the answer; gives its status.
+    template <typename Request>
+    long TrySend(const Request& request) {
+        const HttpBatch::Answer answer =
+            HttpBatch::Post(_login.PacketUrl(), _login.RequestHeaders(Request::PacketName),
+                            Json<Request>::Write(request));
+        if (answer.Status == 200) Take(answer);
+        return answer.Status;
+    }
+
+    // Polls for `time`; gives the names of every notification received meanwhile, and of
+    // those not asked for before.
+    std::vector<std::string> During(std::chrono::milliseconds time);
 
     // Polls until a notification of type T comes.
     template <typename T>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "protocol/data/StringExtenstions.h"
 #include "protocol/packets/lobby/NotificationChestOpened.h"
@@ -55,6 +56,24 @@ TEST_F(LobbyChestTest, OneChestUnlocksAtATimeForItsHours) {
     EXPECT_TRUE(later.Chests[1].Unlocking);
     EXPECT_EQ(later.Chests[1].UnlockTime, Now + 24 * 3600);
     EXPECT_EQ(later.Chests[0].UnlockTime, Now) << "the first one is left as it was";
+}
+
+TEST_F(LobbyChestTest, EachKindOfChestUnlocksForItsHoursAndATutorialChestDoesNotUnlock) {
+    struct Case {
+        ChestType type;
+        std::optional<int> hours;  // none: it stays locked
+    };
+    for (const Case& c :
+         {Case{.type = ChestType::Wooden, .hours = 3}, Case{.type = ChestType::Bronze, .hours = 8},
+          Case{.type = ChestType::Silver, .hours = 12}, Case{.type = ChestType::Gold, .hours = 24},
+          Case{.type = ChestType::Tutorial, .hours = std::nullopt}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        GiveChests({c.type});
+        const auto answer =
+            Find<NotificationChestsChanged>(Send("alice", RequestUnlockChest{"chest-0"}));
+        EXPECT_EQ(answer.Chests[0].Unlocking, c.hours.has_value());
+        if (c.hours) EXPECT_EQ(answer.Chests[0].UnlockTime, Now + *c.hours * 3600);
+    }
 }
 
 TEST_F(LobbyChestTest, UnlockingAnUnknownOrEmptySlotChangesNothing) {

@@ -1,28 +1,12 @@
 #include "tests/server/lobby/LobbyFixture.h"
 
-#include <unistd.h>
-
 #include <stdexcept>
 
 #include "protocol/packets/lobby/RequestUserStatus.h"
 #include "server/core/Transaction.h"
 #include "server/game/lobby/UserStore.h"
 
-namespace {
-
-std::filesystem::path FreshDirectory() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                       ("vestrik-lobby-" + std::to_string(getpid()) + "-" +
-                                        test->test_suite_name() + "-" + test->name());
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-    return path;
-}
-
-}  // namespace
-
-LobbyFixture::LobbyFixture() : Directory(FreshDirectory()) {
+LobbyFixture::LobbyFixture() {
     Db = std::make_unique<server::Database>(Directory / "server.db");
     Queues = std::make_unique<server::Sessions>(0);
     Restart();
@@ -31,7 +15,6 @@ LobbyFixture::LobbyFixture() : Directory(FreshDirectory()) {
 LobbyFixture::~LobbyFixture() {
     Service.reset();
     Db.reset();
-    std::filesystem::remove_all(Directory);
 }
 
 server::LobbySettings LobbyFixture::Settings() {

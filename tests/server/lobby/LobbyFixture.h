@@ -17,6 +17,7 @@
 #include "server/core/Sessions.h"
 #include "server/game/lobby/LobbyService.h"
 #include "server/game/lobby/LobbyUser.h"
+#include "tests/support/TemporaryDirectory.h"
 
 // A lobby service on a database file of the test's own, with a clock the test sets. Talks
 // to the service as the protocol core would and reads what it queued for each login.
@@ -66,7 +67,8 @@ protected:
 
     std::int64_t Now = 1'700'000'000;
     const std::string ReceiptKey = "receipt key of the tests";
-    const std::filesystem::path Directory;
+    const TemporaryDirectory Temporary;
+    const std::filesystem::path& Directory = Temporary.Path();
     std::unique_ptr<server::Database> Db;
     std::unique_ptr<server::Sessions> Queues;
     std::unique_ptr<server::LobbyService> Service;

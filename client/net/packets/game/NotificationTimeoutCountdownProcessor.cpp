@@ -4,8 +4,7 @@
 #include "client/net/packets/ProcessorChecks.h"
 
 void NotificationTimeoutCountdownProcessor::Apply() {
-    const std::optional<NotificationTimeoutCountdown>& last =
-        ClientContext::Get<Last>().countdown;
+    const std::optional<NotificationTimeoutCountdown>& last = ClientContext::Get<Last>().countdown;
     if (last)
         IAppFlow::Current().ApplyTurnTimer(last->PlayerId, last->SecondsRemaining,
                                            last->TotalSeconds, last->Panic);

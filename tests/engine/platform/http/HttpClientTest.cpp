@@ -13,6 +13,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/support/RealTimeFrames.h"
 #include "tests/support/ScriptedHttpServer.h"
 
 namespace {
@@ -195,27 +196,31 @@ TEST(HttpClientTest, OnlyHttpsOrLoopbackUrlsAreAllowed) {
     struct Case {
         const char* url;
         bool allowed;
+        bool loopback;
     };
     const Case cases[] = {
-        {"https://game.example.com/api", true},
-        {"HTTPS://game.example.com", true},
-        {"http://127.0.0.1:8080/packet", true},
-        {"http://127.200.3.4/", true},
-        {"http://localhost:5000", true},
-        {"http://LocalHost/", true},
-        {"http://[::1]:8080/", true},
-        {"http://game.example.com/api", false},
-        {"http://128.0.0.1/", false},
-        {"http://[::2]/", false},
-        {"http://127.0.0.1.example.com/", false},
-        {"http://localhost.example.com/", false},
-        {"http://127.0.0.1@game.example.com/", false},
-        {"ftp://127.0.0.1/", false},
-        {"game.example.com", false},
-        {"", false},
+        {"https://game.example.com/api", true, false},
+        {"HTTPS://game.example.com", true, false},
+        {"https://127.0.0.1:8443/", true, true},
+        {"http://127.0.0.1:8080/packet", true, true},
+        {"http://127.200.3.4/", true, true},
+        {"http://localhost:5000", true, true},
+        {"http://LocalHost/", true, true},
+        {"http://[::1]:8080/", true, true},
+        {"http://game.example.com/api", false, false},
+        {"http://128.0.0.1/", false, false},
+        {"http://[::2]/", false, false},
+        {"http://127.0.0.1.example.com/", false, false},
+        {"http://localhost.example.com/", false, false},
+        {"http://127.0.0.1@game.example.com/", false, false},
+        {"ftp://127.0.0.1/", false, true},
+        {"game.example.com", false, false},
+        {"", false, false},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(HttpClient::IsAllowedUrl(c.url), c.allowed) << c.url;
+        EXPECT_EQ(HttpClient::IsLoopbackUrl(c.url), c.loopback) << c.url;
+    }
 }
 
 TEST(HttpClientTest, ARefusedUrlFailsAtOnceAsANetworkError) {
@@ -298,12 +303,8 @@ TEST_F(HttpRoutineTest, ARoutineAwaitingARequestResumesFramesLaterWithTheAnswer)
         PostAndKeepBody(client, server.BaseUrl() + "/packet", body, doneFrame));
     // The virtual clock never waits: give the answer real time between frames. Nothing but the
     // routine polls the client.
-    EXPECT_TRUE(Loop().RunUntil(
-        [&] {
-            std::this_thread::sleep_for(1ms);
-            return doneFrame >= 0;
-        },
-        10000));
+    EXPECT_TRUE(RealTimeFrames::RunUntil(
+        Loop(), [&] { return doneFrame >= 0; }, 10s));
     EXPECT_EQ(body, "ping-pong");
     EXPECT_GT(doneFrame, startFrame + 1);
 }

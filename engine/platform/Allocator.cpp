@@ -1,0 +1,11 @@
+#include "engine/platform/Allocator.h"
+
+#include <malloc.h>
+
+namespace engine {
+
+void Allocator::ReturnLargeBlocks() {
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+}
+
+}  // namespace engine
