@@ -158,7 +158,7 @@ void BuildMessageText(Node& root) {
 // One row of the options: its icon is in the row's art; its name, then its button.
 ButtonWithValue& OptionsRow(Node& list, const std::string& name, const std::string& rowArt,
                             const std::string& buttonArt, engine::Color buttonInk) {
-    RectTransform& row = UiLayout::Centred(list, name, {560, 100});
+    RectTransform& row = UiLayout::Centred(list, name, {560, 86});
     UiLayout::Art(row, DialogArt(rowArt));
     UiLayout::Translated(UiLayout::Fill(row.GetNode(), "Name", 96, 220, 10, 14), name, 32, Ink,
                          TextAnchor::MiddleLeft);
@@ -171,7 +171,7 @@ void BuildOptionsContent(Node& root) {
     UiLayout::Stretch(root.AddComponent<RectTransform>());
     auto& column = root.AddComponent<engine::VerticalLayoutGroup>();
     column.SetChildAlignment(TextAnchor::MiddleCenter);
-    column.SetSpacing(26);
+    column.SetSpacing(10);
     column.SetChildControlWidth(false);
     column.SetChildControlHeight(false);
     column.SetChildForceExpandWidth(false);
@@ -183,12 +183,14 @@ void BuildOptionsContent(Node& root) {
         OptionsRow(root, "Sound", "OptionsRow_Sound", "ButtonSmall_Teal", Cream);
     ButtonWithValue& language =
         OptionsRow(root, "Language", "OptionsRow_Language", "ButtonSmall_Orange", Cream);
+    ButtonWithValue& marks =
+        OptionsRow(root, "OwnerMarks", "OptionsRow_OwnerMarks", "ButtonSmall_Teal", Cream);
     ButtonWithValue& privacy =
         OptionsRow(root, "PrivacyPolicy", "OptionsRow_Privacy", "ButtonSmall_Steel", Steel);
     privacy.Initialize("Open", 0);
 
     root.AddComponent<OptionsContentView>().SetParts(
-        {&music, &sound, &language, privacy.Button(),
+        {&music, &sound, &language, &marks, privacy.Button(),
          &DialogTemplates::MessageView(DialogTemplates::Frame::Small),
          &DialogTemplates::LanguagesListContent()});
 }

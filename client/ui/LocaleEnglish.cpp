@@ -189,6 +189,7 @@ const LocaleTexts& LocaleTexts::English() {
         .Settings_Not_Saved = "The game cannot save its settings on this device, so changes will be lost when it closes. Please free some space or check the game’s folder.",
         .Account_Cannot_Be_Kept = "The game cannot save anything on this device, so it cannot keep an account here. Please free some space or check the game’s folder, then start the game again.",
         .Local_Server_Cannot_Start = "The game’s own server cannot start, so the game cannot go on: {0}",
+        .OwnerMarks = "Owner marks",
     };
     // clang-format on
     return texts;

@@ -195,7 +195,8 @@
     KEY(New_Player) \
     KEY(Settings_Not_Saved) \
     KEY(Account_Cannot_Be_Kept) \
-    KEY(Local_Server_Cannot_Start)
+    KEY(Local_Server_Cannot_Start) \
+    KEY(OwnerMarks)
 // clang-format on
 
 // Each language fills its texts in with designated initializers, so a misspelt key, or one

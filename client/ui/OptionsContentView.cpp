@@ -8,6 +8,7 @@
 #include "client/ui/LanguagesListContentView.h"
 #include "client/ui/Locale.h"
 #include "client/ui/MessageView.h"
+#include "client/ui/OwnerMarks.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/OpenUrl.h"
@@ -34,6 +35,7 @@ void OptionsContentView::Awake() {
     _musicClick = OnClick(_parts.musicButton.Get(), [this] { OnMusicClick(); });
     _soundClick = OnClick(_parts.soundButton.Get(), [this] { OnSoundClick(); });
     _languageClick = OnClick(_parts.languageButton.Get(), [this] { OnLanguageClick(); });
+    _ownerMarksClick = OnClick(_parts.ownerMarksButton.Get(), [this] { OnOwnerMarksClick(); });
     if (_parts.privacyPolicyButton) {
         _privacyPolicyClick =
             _parts.privacyPolicyButton->OnClick.Subscribe([this] { OnPrivacyPolicyClick(); });
@@ -45,6 +47,13 @@ void OptionsContentView::Initialize() {
     if (_parts.musicButton) _parts.musicButton->Initialize(SwitchKey(sound.MusicOn()), 0);
     if (_parts.soundButton) _parts.soundButton->Initialize(SwitchKey(sound.SoundOn()), 0);
     if (_parts.languageButton) _parts.languageButton->Initialize(Locale::LocaleName(), 0);
+    if (_parts.ownerMarksButton)
+        _parts.ownerMarksButton->Initialize(SwitchKey(OwnerMarks::On()), 0);
+}
+
+void OptionsContentView::OnOwnerMarksClick() {
+    OwnerMarks::SetOn(!OwnerMarks::On());
+    Initialize();
 }
 
 void OptionsContentView::OnMusicClick() {

@@ -9,8 +9,9 @@
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
 
-// The options dialog's content: the music and sound switches, the language choice and the
-// privacy policy, which opens in the system browser at the address kept in the settings.
+// The options dialog's content: the music and sound switches, the language choice, the owner
+// marks for colour-blind players and the privacy policy, which opens in the system browser at
+// the address kept in the settings.
 class OptionsContentView : public engine::Component {
 public:
     static constexpr std::string_view PrivacyPolicyUrlKey = "Settings:PrivacyPolicyUrl";
@@ -22,6 +23,7 @@ public:
         engine::Handle<ButtonWithValue> musicButton;
         engine::Handle<ButtonWithValue> soundButton;
         engine::Handle<ButtonWithValue> languageButton;
+        engine::Handle<ButtonWithValue> ownerMarksButton;
         engine::Handle<engine::Button> privacyPolicyButton;
         const engine::Template* messageViewTemplate = nullptr;
         const engine::Template* languagesListTemplate = nullptr;
@@ -34,6 +36,7 @@ public:
     void OnSoundClick();
     // Opens the language dialog above this one.
     void OnLanguageClick();
+    void OnOwnerMarksClick();
     void OnPrivacyPolicyClick();
 
 protected:
@@ -44,6 +47,7 @@ private:
     engine::Subscription _musicClick;
     engine::Subscription _soundClick;
     engine::Subscription _languageClick;
+    engine::Subscription _ownerMarksClick;
     engine::Subscription _privacyPolicyClick;
     engine::Subscription _languageDialogClicked;
 };

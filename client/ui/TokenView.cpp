@@ -11,6 +11,7 @@
 #include "client/ui/TokenLootData.h"
 #include "engine/core/Node.h"
 #include "engine/core/Template.h"
+#include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -251,8 +252,15 @@ int FrameOffset(DirectionMask a0, DirectionMask w0, DirectionMask a1, DirectionM
     return 0;
 }
 
-// Shows the first sprites on the mask's sides, each standing on its side's frame.
+constexpr DirectionMask Sides = Direction::N | Direction::E | Direction::S | Direction::W;
+
+// Shows the first sprites on the mask's sides, each standing on its side's frame. The sheets
+// have no diagonals: a mask from outside that holds one is drawn without it.
 void ShowMask(const std::vector<engine::Handle<LootSprite>>& sprites, DirectionMask mask) {
+    if ((mask & Sides) != mask) {
+        engine::Log::Warning("TokenView draws only the sides of the mask " + mask.ToString());
+        mask = mask & Sides;
+    }
     size_t k = 0;
     while (k < sprites.size() && !mask.IsEmpty()) {
         const Direction d = mask.FirstDirection();

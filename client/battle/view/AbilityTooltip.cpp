@@ -39,7 +39,11 @@ void AbilityTooltip::Show(std::shared_ptr<const SimpleLootData> lootData, Abilit
         if (spell) _abilityIcon->SetLootData(lootData);
     }
     if (_name) _name->SetKey(lootData->NameKey);
-    if (_description) _description->SetKey(std::string(ValueNames::Of(ability)) + "_ability");
+    // A token without an ability has nothing to tell ("None_ability" is no key).
+    if (_description)
+        _description->SetKey(ability == Ability::None
+                                 ? "Empty_ability"
+                                 : std::string(ValueNames::Of(ability)) + "_ability");
     StopRoutine(_showRoutine);
     _showRoutine = StartRoutine(ShowRoutine());
 }

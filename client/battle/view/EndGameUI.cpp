@@ -34,27 +34,24 @@ void EndGameUI::SetParts(const Parts& parts) {
 
 void EndGameUI::Show(const GameEndedInfo& gameEndedInfo) {
     const Parts& p = _parts;
+    auto outcome = [&p](bool victory, bool draw, bool defeat, const char* header) {
+        SetShown(p.victoryImage, victory);
+        SetShown(p.drawImage, draw);
+        SetShown(p.defeatImage, defeat);
+        if (p.headerLabel) p.headerLabel->SetKey(header);
+    };
     switch (gameEndedInfo.Reason) {
         case GameEndReason::Won:
-            SetShown(p.victoryImage, true);
-            SetShown(p.drawImage, false);
-            SetShown(p.defeatImage, false);
+            outcome(true, false, false, "Victory");
             if (p.victoryImageLootSprite && DataBase::Udb())
                 p.victoryImageLootSprite->SetResourcePath(DataBase::Udb()->AvatarId());
-            if (p.headerLabel) p.headerLabel->SetKey("Victory");
             break;
         case GameEndReason::Draw:
-            SetShown(p.victoryImage, false);
-            SetShown(p.drawImage, true);
-            SetShown(p.defeatImage, false);
-            if (p.headerLabel) p.headerLabel->SetKey("Draw");
+            outcome(false, true, false, "Draw");
             break;
         case GameEndReason::Defeat:
         case GameEndReason::Surrender:
-            SetShown(p.victoryImage, false);
-            SetShown(p.drawImage, false);
-            SetShown(p.defeatImage, true);
-            if (p.headerLabel) p.headerLabel->SetKey("Defeat");
+            outcome(false, false, true, "Defeat");
             break;
     }
     const ::Chest& chest = gameEndedInfo.Chest;

@@ -24,7 +24,10 @@ namespace {
 constexpr engine::Vector2 HitCenter{0, 0.35f};
 constexpr engine::Vector2 HitSize{1.6f, 1.9f};
 constexpr int BreakOrder = 4;
+constexpr int TouchOrder = 7;
 constexpr float TutorialCopyAlpha = 0.5f;
+// Room in the draw order for the parts of one token.
+constexpr int TokenOrderStep = 8;
 
 void SetSpriteLayer(LootSprite* sprite, std::string_view layer) {
     if (!sprite) return;
@@ -44,6 +47,11 @@ void GameTokenView::SetParts(Parts parts) {
 
 void GameTokenView::Build(engine::Node& root) {
     TokenView::Build(root);
+    // Draws nothing: it gives the touch area the token's place in the draw order, so that a
+    // token is pressed before the tile or the table under it.
+    auto& touch = root.AddComponent<engine::SpriteRenderer>();
+    touch.SetSortingLayerName(std::string(C::SortingLayer_Token));
+    touch.SetSortingOrder(TouchOrder);
     auto& collider = root.AddComponent<engine::HitArea>();
     collider.SetCenter(HitCenter);
     collider.SetSize(HitSize);
@@ -60,6 +68,26 @@ void GameTokenView::Build(engine::Node& root) {
     root.AddComponent<GameTokenView>().SetParts(
         {root.GetComponent<::TokenView>(), &collider, &animation});
     root.AddComponent<MoveToken>();
+}
+
+void GameTokenView::Awake() {
+    for (engine::SpriteRenderer* sprite :
+         GetNode().GetComponentsInChildren<engine::SpriteRenderer>(true))
+        _ownOrders.emplace_back(sprite, sprite->SortingOrder());
+}
+
+void GameTokenView::LateUpdate() {
+    FollowTileOrder();
+}
+
+void GameTokenView::FollowTileOrder() {
+    const int base = Tile ? Tile->SortingOrder() * TokenOrderStep : 0;
+    if (_stackedAt == base) return;
+    _stackedAt = base;
+    for (auto& [sprite, own] : _ownOrders) {
+        if (sprite) sprite->SetSortingOrder(base + own);
+    }
+    if (engine::Canvas* canvas = TokenView().UI()) canvas->SetSortingOrder(base);
 }
 
 MoveToken* GameTokenView::Move() const {
@@ -114,6 +142,8 @@ void GameTokenView::HideToken() {
 void GameTokenView::SetLayers(std::string_view spriteLayer, std::string_view uiLayer) {
     SetSpriteLayer(TokenView().Image(), spriteLayer);
     SetSpriteLayer(TokenView().Orb(), spriteLayer);
+    if (auto* touch = GetComponent<engine::SpriteRenderer>())
+        touch->SetSortingLayerName(std::string(spriteLayer));
     if (engine::Canvas* canvas = TokenView().UI())
         canvas->SetSortingLayerName(std::string(uiLayer));
 }
@@ -152,7 +182,7 @@ GameTokenView& GameTokenView::MakeTutorialCopy() {
     if (LootSprite* image = mine.Image()) look.SetSkin(image->ResourcePath());
     if (game && game->GamePrefabs().TutorialPointer) {
         engine::Node& pointer = brask::Pool::Instantiate(*game->GamePrefabs().TutorialPointer);
-        pointer.SetParent(&node, false);
+        pointer.SetParent(node, false);
     }
     return copy;
 }

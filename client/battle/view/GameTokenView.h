@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "brask/animation/AnimatedSprite.h"
 #include "client/ui/TokenView.h"
@@ -10,6 +13,7 @@
 #include "engine/core/Handle.h"
 #include "engine/input/IPointerDownHandler.h"
 #include "engine/input/IPointerUpHandler.h"
+#include "engine/render/SpriteRenderer.h"
 #include "protocol/model/Ability.h"
 #include "protocol/model/Direction.h"
 
@@ -67,10 +71,20 @@ public:
     Direction TakeDamageDirection = Direction::Invalid;
     ::Ability Ability = ::Ability::None;
 
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+
 private:
     // The picture's and orb's sprites and the canvas to these layers.
     void SetLayers(std::string_view spriteLayer, std::string_view uiLayer);
 
+    // Stacks the drawing with its tile's row: tokens further south draw over those behind.
+    void FollowTileOrder();
+
     Parts _parts;
     bool _active = true;
+    // Each sprite's order within the token, and the tile order the token is stacked at now.
+    std::vector<std::pair<engine::Handle<engine::SpriteRenderer>, int>> _ownOrders;
+    std::optional<int> _stackedAt;
 };

@@ -143,7 +143,7 @@ engine::Routine GameTokenViewAnimations::DropOnTile(Handle token, engine::Handle
     const engine::Template* standard = game ? game->GamePrefabs().DropEffect : nullptr;
     if (const engine::Template* effect = own ? own : standard) {
         engine::Node& node = brask::Pool::Instantiate(*effect);
-        node.SetParent(&tile->GetNode(), false);
+        node.SetParent(tile->GetNode(), false);
         node.GetTransform().SetLocalPosition({0, 0, 0});
         if (!own) {
             for (auto* sprite : node.GetComponentsInChildren<engine::SpriteRenderer>(true))

@@ -30,6 +30,16 @@ engine::Bounds VisibleBox(const engine::SpriteRenderer& renderer) {
     return box;
 }
 
+// A tile whose picture has not arrived yet counts with its cell's box.
+engine::Bounds CellBox(const Tile& tile) {
+    const engine::Vector2 x = Sticking::_defaulDeltaX;
+    const engine::Vector2 y = Sticking::_defaultDeltaY;
+    const engine::Vector3 half{(std::abs(x.x) + std::abs(y.x)) / 2,
+                               (std::abs(x.y) + std::abs(y.y)) / 2, 0};
+    const engine::Vector3 scale = tile.GetTransform().LossyScale();
+    return {tile.GetTransform().Position(), {half.x * scale.x, half.y * scale.y, 0}};
+}
+
 engine::Bounds Union(const engine::Bounds& a, const engine::Bounds& b) {
     const engine::Vector3 min{std::min(a.Min().x, b.Min().x), std::min(a.Min().y, b.Min().y), 0};
     const engine::Vector3 max{std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y), 0};
@@ -47,9 +57,9 @@ MapScaler& MapScaler::AddTo(engine::Scene& scene, engine::Camera& camera) {
 std::optional<engine::Bounds> MapScaler::PlayableBounds() const {
     std::optional<engine::Bounds> world;
     for (Tile* tile : GetNode().GetComponentsInChildren<Tile>()) {
-        if (!tile->Playable() || !tile->SpriteRenderer() || !tile->SpriteRenderer()->Sprite())
-            continue;
-        const engine::Bounds box = VisibleBox(*tile->SpriteRenderer());
+        if (!tile->Playable() || !tile->SpriteRenderer()) continue;
+        const engine::Bounds box =
+            tile->SpriteRenderer()->Sprite() ? VisibleBox(*tile->SpriteRenderer()) : CellBox(*tile);
         world = world ? Union(*world, box) : box;
     }
     if (!world) return std::nullopt;
@@ -80,8 +90,8 @@ void MapScaler::UpdateMapScale(const engine::Bounds& target) {
         SetScale(scale);
         GetTransform().SetLocalScale({scale, scale, scale});
         // The map's own centre lands on the target's, at the scale it is drawn at.
-        GetTransform().SetPosition({target.center.x - map->center.x * scale,
-                                    target.center.y - map->center.y * scale, 0});
+        GetTransform().SetPosition(
+            {target.center.x - map->center.x * scale, target.center.y - map->center.y * scale, 0});
     }
     Sticking::UpdateDelta(&GetNode());
 }

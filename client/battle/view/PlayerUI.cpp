@@ -147,40 +147,31 @@ engine::Routine PlayerUI::ShowCrownsIndicator(bool animateTileCrowns) {
             }
         }
     }
-    const engine::Vector3 s = indicator->GetTransform().LocalScale();
-    engine::Handle<engine::Image> image = CrownIndicatorImage();
-    co_await brask::Tweener(
-        CrownIndicatorDuration,
-        [indicator, image, s](float t) {
-            if (indicator)
-                indicator->GetTransform().SetLocalScale(s * (1 + (CrownIndicatorScale - 1) * t));
-            if (image) {
-                engine::Color c = image->Color();
-                c.a = t;
-                image->SetColor(c);
-            }
-        },
-        brask::Easing::CubicEaseOut);
+    co_await ScaleCrownsIndicator(CrownIndicatorScale, true);
 }
 
 engine::Routine PlayerUI::HideCrownsIndicator() {
     engine::Handle<engine::RectTransform> indicator = _crownsIndicator;
-    const engine::Vector3 s = indicator->GetTransform().LocalScale();
+    co_await ScaleCrownsIndicator(1 / CrownIndicatorScale, false);
+    if (indicator) indicator->GetNode().SetActive(false);
+}
+
+engine::Routine PlayerUI::ScaleCrownsIndicator(float factor, bool appear) {
+    engine::Handle<engine::RectTransform> indicator = _crownsIndicator;
     engine::Handle<engine::Image> image = CrownIndicatorImage();
+    const engine::Vector3 s =
+        indicator ? indicator->GetTransform().LocalScale() : engine::Vector3();
     co_await brask::Tweener(
         CrownIndicatorDuration,
-        [indicator, image, s](float t) {
-            if (indicator)
-                indicator->GetTransform().SetLocalScale(s *
-                                                        (1 + (1 / CrownIndicatorScale - 1) * t));
+        [indicator, image, s, factor, appear](float t) {
+            if (indicator) indicator->GetTransform().SetLocalScale(s * (1 + (factor - 1) * t));
             if (image) {
                 engine::Color c = image->Color();
-                c.a = 1 - t;
+                c.a = appear ? t : 1 - t;
                 image->SetColor(c);
             }
         },
-        brask::Easing::CubicEaseIn);
-    if (indicator) indicator->GetNode().SetActive(false);
+        appear ? brask::Easing::CubicEaseOut : brask::Easing::CubicEaseIn);
 }
 
 void PlayerUI::SetPlayerMoving(bool value) {

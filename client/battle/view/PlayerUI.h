@@ -62,6 +62,8 @@ public:
 private:
     engine::Routine ShowCrownsIndicator(bool animateTileCrowns);
     engine::Routine HideCrownsIndicator();
+    // Over the indicator's time, its scale goes to `factor` times itself while it fades in or out.
+    engine::Routine ScaleCrownsIndicator(float factor, bool appear);
 
     std::string _playerId;
     engine::Handle<engine::Text> _playerName;

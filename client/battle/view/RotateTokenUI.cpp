@@ -1,5 +1,6 @@
 #include "client/battle/view/RotateTokenUI.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "client/battle/logic/Game.h"
@@ -20,15 +21,35 @@ void RotateTokenUI::Show(engine::Vector3 worldPosition, bool withArrows) {
     engine::Vector3 local = transform.LocalPosition();
     local.z = 0;
     transform.SetLocalPosition(local);
-    if (!_applyButton) return;
     Game* game = Game::Instance();
     engine::Camera* camera = game && game->Camera() ? game->Camera() : engine::Camera::Main();
+    if (camera) KeepArrowsOnScreen(*camera, worldPosition);
+    if (!_applyButton) return;
     const float v = camera ? camera->WorldToViewportPoint(worldPosition).y : 0.5f;
     engine::Transform& button = _applyButton->GetTransform();
     engine::Vector3 place = button.LocalPosition();
     const float height = std::fabs(place.y);
     place.y = v < FlipViewportHeight ? height : -height;
     button.SetLocalPosition(place);
+}
+
+void RotateTokenUI::KeepArrowsOnScreen(const engine::Camera& camera, engine::Vector3 at) {
+    if (!_arrows) return;
+    float left = 0;
+    float right = 0;
+    for (size_t i = 0; i < _arrows->ChildCount(); ++i) {
+        const engine::Vector3 local = _arrows->Child(i)->GetTransform().LocalPosition();
+        left = std::min(left, local.x);
+        right = std::max(right, local.x);
+    }
+    const float screenLeft = camera.ViewportToWorldPoint({0, 0.5f, 0}).x;
+    const float screenRight = camera.ViewportToWorldPoint({1, 0.5f, 0}).x;
+    float shift = 0;
+    if (at.x + right + ArrowMargin > screenRight) shift = screenRight - ArrowMargin - right - at.x;
+    if (at.x + left - ArrowMargin < screenLeft) shift = screenLeft + ArrowMargin - left - at.x;
+    engine::Vector3 place = _arrows->GetTransform().LocalPosition();
+    place.x = shift;
+    _arrows->GetTransform().SetLocalPosition(place);
 }
 
 void RotateTokenUI::Hide() {

@@ -65,7 +65,7 @@ const engine::Template& ShadowGenerator::Prefab() {
 void ShadowGenerator::CastShadow(engine::Handle<engine::Node>& shadow, int arrows, int walls) {
     if (!shadow && ShadowPrefab) {
         engine::Node& marker = brask::Pool::Instantiate(*ShadowPrefab);
-        if (_shadowParent) marker.SetParent(_shadowParent.Get(), false);
+        if (_shadowParent) marker.SetParent(*_shadowParent, false);
         shadow = &marker;
     }
     ShadowElementsHolder* holder = shadow ? shadow->GetComponent<ShadowElementsHolder>() : nullptr;

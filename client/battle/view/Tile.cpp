@@ -159,6 +159,15 @@ void Tile::ShowOwnerLook(bool owned) {
     if (!_parts.spriteRenderer) return;
     const auto& look = owned ? engine::Material::Captured() : _defaultMaterial;
     if (_parts.spriteRenderer->Material() != look) _parts.spriteRenderer->SetMaterial(look);
+    // A captured tile is drawn from its grey picture, so that the owner's tint shows true.
+    if (!_data || !_parts.animatedSprite) return;
+    const TileData::Frames& frames =
+        owned && !_data->GrayscaleFrames().empty() && _data->GrayscaleFrames().front()
+            ? _data->GrayscaleFrames()
+            : _data->DefaultFrames();
+    if (_parts.animatedSprite->Frames() == frames) return;
+    _parts.animatedSprite->SetFrames(frames);
+    _parts.animatedSprite->Rewind();
 }
 
 void Tile::UpdateCrown(bool instantly) {

@@ -88,7 +88,8 @@ protected:
 
 private:
     engine::Routine UpdateColor(std::string playerId);
-    // Captured when owned, else the template's own look.
+    // Captured (the grey picture, brightened, under the owner's tint) when owned, else the
+    // template's own look and the default frames.
     void ShowOwnerLook(bool owned);
 
     Parts _parts;

@@ -51,11 +51,22 @@ engine::Routine TurnUI::Show(std::string playerId, bool turnSkip) {
     };
     co_await brask::Tweener(
         Duration, [&](float p) { setBackdrop(p, 1.4f - 0.4f * p, p); }, brask::Easing::QuadEaseOut);
+    // The backdrop's picture may arrive meanwhile and whiten it: its colour is set every frame.
     co_await brask::Tweener(
-        Duration, [&](float p) { setTextAlpha(p); }, brask::Easing::QuadEaseOut);
-    co_await engine::Seconds(Duration);
+        Duration,
+        [&](float p) {
+            setBackdrop(1, 1, 1);
+            setTextAlpha(p);
+        },
+        brask::Easing::QuadEaseOut);
+    co_await brask::Tweener(Duration, [&](float) { setBackdrop(1, 1, 1); });
     co_await brask::Tweener(
-        Duration / 2, [&](float p) { setTextAlpha(1 - p); }, brask::Easing::QuadEaseIn);
+        Duration / 2,
+        [&](float p) {
+            setBackdrop(1, 1, 1);
+            setTextAlpha(1 - p);
+        },
+        brask::Easing::QuadEaseIn);
     co_await brask::Tweener(
         Duration / 2, [&](float p) { setBackdrop(1 - p, 1 + 0.4f * p, 1 - p); },
         brask::Easing::QuadEaseIn);

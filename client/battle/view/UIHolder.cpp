@@ -12,8 +12,10 @@
 #include "client/battle/view/FirstTurnVisualization.h"
 #include "client/battle/view/Mana.h"
 #include "client/battle/view/MapBounds.h"
+#include "client/battle/view/OwnerMark.h"
 #include "client/battle/view/PlayerUI.h"
 #include "client/battle/view/RotateTokenUI.h"
+#include "client/battle/view/Tile.h"
 #include "client/battle/view/TimerSun.h"
 #include "client/battle/view/TurnUI.h"
 #include "client/net/LPClient.h"
@@ -74,11 +76,13 @@ engine::Button& ArtButton(RectTransform& rect, const char* art) {
     return rect.GetNode().AddComponent<engine::Button>();
 }
 
-// One player's panel: the banner behind it, the avatar, name, score, mana and crowns.
+// One player's panel: the banner behind it, the avatar, name, score, mana and crowns. The
+// opponent's panel is the local player's mirrored, its avatar on the right.
 PlayerUI& Panel(Node& canvas, bool local) {
     RectTransform& root =
         local ? UiLayout::Place(canvas, "PlayerUI", {0.5f, 0}, {360, 140}, {0, 100})
               : UiLayout::Place(canvas, "EnemyUI", {0.5f, 1}, {360, 140}, {0, -205});
+    const float side = local ? 1.0f : -1.0f;
     RectTransform& banner =
         UiLayout::Place(root.GetNode(), "Banner", {local ? 0.2f : 0.8f, local ? 1.0f : 0.0f},
                         {140, 200}, {0, local ? -200.0f : 200.0f});
@@ -89,33 +93,32 @@ PlayerUI& Panel(Node& canvas, bool local) {
     auto& bannerAnimation = banner.GetNode().AddComponent<BannerAnimation>();
     UiLayout::Art(UiLayout::Fill(root.GetNode(), "Panel"),
                   local ? "art/hud/PlayerPanel_Local" : "art/hud/PlayerPanel_Opponent");
-    const float side = local ? -1.0f : 1.0f;
+    // The art's avatar socket, name strip and two wells.
     LootSprite& avatar = UiLayout::Art(
-        UiLayout::Centred(root.GetNode(), "Avatar", {104, 104}, {112 * side, 0}), "AVA_Default");
+        UiLayout::Centred(root.GetNode(), "Avatar", {104, 104}, {-112 * side, 0}), "AVA_Default");
     engine::Text& name = UiLayout::Label(
-        UiLayout::Centred(root.GetNode(), "Name", {220, 36}, {-40 * side, 36}), 26, Cream);
+        UiLayout::Centred(root.GetNode(), "Name", {176, 30}, {55 * side, 23}), 24, Cream);
     name.GetNode().AddComponent<Localized>();
-    RectTransform& score =
-        UiLayout::Centred(root.GetNode(), "Score", {128, 64}, {-110 * side, -28});
-    UiLayout::Art(score, "art/hud/ScorePlate");
-    engine::Text& scoreText =
-        UiLayout::Label(UiLayout::Centred(score.GetNode(), "Value", {64, 44}, {24, 0}), 30, Cream);
-    scoreText.SetText("0");
-    RectTransform& mana = UiLayout::Centred(root.GetNode(), "Mana", {128, 64}, {20 * side, -28});
-    UiLayout::Art(mana, "art/hud/ManaPlate");
-    engine::Text& manaText =
-        UiLayout::Label(UiLayout::Centred(mana.GetNode(), "Value", {64, 44}, {24, 0}), 30, Cream);
-    manaText.SetText("0");
+    auto counter = [&root](const char* name, const char* art, float x) -> engine::Text& {
+        RectTransform& plate = UiLayout::Centred(root.GetNode(), name, {100, 50}, {x, -15});
+        UiLayout::Art(plate, art);
+        engine::Text& value = UiLayout::Label(
+            UiLayout::Centred(plate.GetNode(), "Value", {48, 34}, {14, 0}), 26, Cream);
+        value.SetText("0");
+        return value;
+    };
+    engine::Text& scoreText = counter("Score", "art/hud/ScorePlate", local ? 4.0f : -106.0f);
+    engine::Text& manaText = counter("Mana", "art/hud/ManaPlate", local ? 106.0f : -4.0f);
     RectTransform& crowns =
-        UiLayout::Centred(root.GetNode(), "CrownsIndicator", {96, 96}, {-230 * side, 0});
+        UiLayout::Centred(root.GetNode(), "CrownsIndicator", {96, 96}, {-232 * side, 0});
     UiLayout::Art(crowns, "art/hud/CrownsIndicator");
     auto& panel = root.GetNode().AddComponent<PlayerUI>();
     panel.SetParts({&name,
                     {&avatar},
                     &scoreText,
-                    &score,
+                    scoreText.GetNode().Parent()->GetComponent<RectTransform>(),
                     &manaText,
-                    &mana,
+                    manaText.GetNode().Parent()->GetComponent<RectTransform>(),
                     &crowns,
                     &bannerAnimation,
                     &bannerImage,
@@ -192,7 +195,9 @@ AbilityTooltip& TooltipPart(Node& canvas) {
 }
 
 FirstTurnVisualization& FirstTurn(Node& canvas) {
-    RectTransform& root = UiLayout::Fill(canvas, "FirstTurnVisualization");
+    // The overlay's routines run on the holder, which stays shown while the overlay comes and goes.
+    Node& holder = UiLayout::Fill(canvas, "FirstTurnVisualization").GetNode();
+    RectTransform& root = UiLayout::Fill(holder, "Main");
     root.GetNode().AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
     engine::Text& opponent = UiLayout::Label(
         UiLayout::Centred(root.GetNode(), "OpponentName", {600, 60}, {0, 300}), 40, Cream);
@@ -212,7 +217,7 @@ FirstTurnVisualization& FirstTurn(Node& canvas) {
     brask::AnimatedSprite& disappear =
         Frames(UiLayout::Centred(root.GetNode(), "Disappear", {280, 280}, {0, 40}),
                "art/battle/FirstTurnCoinVanish");
-    auto& overlay = root.GetNode().AddComponent<FirstTurnVisualization>();
+    auto& overlay = holder.AddComponent<FirstTurnVisualization>();
     overlay.SetParts({&root.GetNode(), &opponent, &playerCoin, &opponentCoin, &playerMessage,
                       &opponentMessage, &disappear});
     return overlay;
@@ -236,18 +241,18 @@ EndGameUI& EndScreen(Node& canvas) {
     RectTransform& draw = UiLayout::Centred(p, "Draw", {560, 440}, {0, 110});
     UiLayout::Art(draw, "art/battle/EndGame_Draw");
     auto reward = [&p](const char* name, const char* icon, float y) -> engine::Text& {
-        RectTransform& plate = UiLayout::Centred(p, name, {480, 100}, {0, y});
+        RectTransform& plate = UiLayout::Centred(p, name, {384, 80}, {-105, y});
         UiLayout::Art(plate, "art/battle/EndGame_RewardPlate");
-        UiLayout::Art(UiLayout::Centred(plate.GetNode(), "Icon", {90, 90}, {-180, 0}), icon);
-        return UiLayout::Label(UiLayout::Centred(plate.GetNode(), "Value", {260, 60}, {40, 0}), 40,
+        UiLayout::Art(UiLayout::Centred(plate.GetNode(), "Icon", {72, 72}, {-144, 0}), icon);
+        return UiLayout::Label(UiLayout::Centred(plate.GetNode(), "Value", {200, 48}, {32, 0}), 36,
                                Cream);
     };
     engine::Text& gold = reward("Gold", "art/battle/EndGame_Coins", -150);
     engine::Text& fame = reward("Fame", "art/battle/EndGame_Fame", -255);
-    RectTransform& chest = UiLayout::Place(p, "Chest", {1, 0.5f}, {240, 220}, {-40, -190});
+    RectTransform& chest = UiLayout::Centred(p, "Chest", {200, 184}, {200, -190});
     LootSprite& chestImage = UiLayout::Art(chest, "");
     Localized& chestName = UiLayout::Translated(
-        UiLayout::Centred(chest.GetNode(), "Name", {240, 40}, {0, -120}), std::nullopt, 26, Ink);
+        UiLayout::Centred(chest.GetNode(), "Name", {220, 40}, {0, -108}), std::nullopt, 26, Ink);
     RectTransform& ok = UiLayout::Centred(p, "OkButton", {300, 100}, {0, -380});
     engine::Button& okButton =
         UiLayout::ArtButton(ok, UiLayout::ThreeLooks("art/dialogs/Button_Orange"));
@@ -353,6 +358,8 @@ UIHolder& UIHolder::Build(engine::Node& battle) {
     UiLayout::Place(b, EnemyHandEnd, {0.5f, 1}, {10, 10}, {-300, -325});
     PlayerUI& player = Panel(b, true);
     PlayerUI& enemy = Panel(b, false);
+    OwnerMark::Attach(player);
+    OwnerMark::Attach(enemy);
     ::TimerSun& sun = Sun(b);
     engine::Button& options = ArtButton(UiLayout::Place(b, "Options", {1, 1}, {96, 96}, {-60, -60}),
                                         "art/hud/OptionsButton");
@@ -426,6 +433,13 @@ void UIHolder::Awake() {
 void UIHolder::Start() {
     Game* game = Game::Instance();
     BindCanvases(game && game->Camera() ? game->Camera() : engine::Camera::Main());
+}
+
+void UIHolder::LateUpdate() {
+    Game* game = Game::Instance();
+    if (!game) return;
+    for (const auto& tile : game->Runtime().TileInstances)
+        if (tile) OwnerMark::Attach(*tile);
 }
 
 void UIHolder::OnDestroy() {

@@ -102,6 +102,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // Puts the owner marks on tiles that came since the last frame.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:

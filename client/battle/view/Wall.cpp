@@ -35,6 +35,16 @@ void TakeFromToken(Tile& tile, Direction side) {
                      false);
 }
 
+// Stands the wall at once, or lets it rise out of the token on its tile.
+void Raise(Wall& wall, Tile& owner, Direction side, engine::Component* runner, bool immediate) {
+    if (immediate) {
+        wall.BuildImmediate(side);
+        return;
+    }
+    TakeFromToken(owner, side);
+    if (runner) runner->StartRoutine(wall.Build(side));
+}
+
 }  // namespace
 
 const Wall::SideFrames& Wall::FramesOf(Direction side) {
@@ -66,7 +76,7 @@ void Wall::Build(engine::Node& root) {
 }
 
 void Wall::Attach(Wall& wall, Tile& owner) {
-    wall.GetNode().SetParent(&owner.GetNode(), false);
+    wall.GetNode().SetParent(owner.GetNode(), false);
     wall.GetTransform().SetLocalPosition({0, 0, 0});
     if (SortingOrderFollower* follower = wall.Follower()) {
         follower->SetSource(owner.SpriteRenderer());
@@ -88,12 +98,7 @@ Wall* Wall::Create(Tile& a, Tile& b, const engine::Template& wallTemplate,
     Attach(wall, a);
     atA = &wall;
     atB = &wall;
-    if (immediate) {
-        wall.BuildImmediate(d);
-    } else {
-        TakeFromToken(a, d);
-        if (runner) runner->StartRoutine(wall.Build(d));
-    }
+    Raise(wall, a, d, runner, immediate);
     return &wall;
 }
 
@@ -104,12 +109,7 @@ Wall* Wall::CreateBorder(Tile& tile, Direction direction, const engine::Template
     Wall& wall = brask::Pool::Instantiate<Wall>(wallTemplate);
     Attach(wall, tile);
     tile.Walls()[static_cast<size_t>(slot)] = &wall;
-    if (immediate) {
-        wall.BuildImmediate(direction);
-    } else {
-        TakeFromToken(tile, direction);
-        if (runner) runner->StartRoutine(wall.Build(direction));
-    }
+    Raise(wall, tile, direction, runner, immediate);
     return &wall;
 }
 

@@ -214,4 +214,14 @@ TEST_F(UnitInfoContentViewTest, ScreenshotOfATokensInformation) {
     Screenshot("unit-info", {"Viking", "4/6", "Rare", "Northerners", "Owned", "300", "III",
                              "Requires Fame level III to get shards",
                              "Its attacks deal 2 damage instead of 1."});
+    // The token stands on the stage above the name: its hearts (pink, and nothing else on the
+    // dialog is) and its picture's portrait.
+    int heart = 0;
+    for (int y = 200; y < 520; ++y) {
+        for (int x = 200; x < 520; ++x) {
+            const engine::Color32 c = renderer.ReadPixel(x, y);
+            heart += c.r > 200 && c.g < 120 && c.b > 70 && c.b < 170 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(heart, 300);
 }

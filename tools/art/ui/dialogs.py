@@ -101,6 +101,13 @@ def button_bar():
     return s
 
 
+def owner_marks(s, sw, ink):
+    """The two owner marks side by side: a ring and a diamond."""
+    return [circle(-16, 0, 13, fill="none", stroke=ink, sw=sw + 4),
+            circle(-16, 0, 13, fill="none", stroke=WHITE, sw=sw),
+            path("M16,-17 L31,0 L16,17 L1,0 Z", fill=WHITE, stroke=ink, sw=sw)]
+
+
 def options_row(icon):
     s = Svg(560, 100)
     s.add(*box(s, -272, -42, 544, 84, 16, ("#FFFDF6", "#EAD9B8", PARCHMENT[2]), sw=3, shadow_at=(3, 5)))
@@ -157,7 +164,8 @@ def build(out):
     out.sprite(f"{FOLDER}/TitleRibbon", title_ribbon(), "dialog title ribbon; the title text sits on it")
     out.sprite(f"{FOLDER}/Inset", inset(560, 260), "sunken area of a dialog page for lists and details")
     out.sprite(f"{FOLDER}/ButtonBar", button_bar(), "strip at the bottom of a dialog holding its buttons")
-    for key, icon in (("Music", g.music), ("Sound", g.speaker), ("Language", g.globe), ("Privacy", g.shield_doc)):
+    for key, icon in (("Music", g.music), ("Sound", g.speaker), ("Language", g.globe), ("Privacy", g.shield_doc),
+                      ("OwnerMarks", owner_marks)):
         out.sprite(f"{FOLDER}/OptionsRow_{key}", options_row(icon), f"options row for {key.lower()}: icon left, button right")
     out.sprite(f"{FOLDER}/LanguageItem_Normal", language_item(False), "entry of the language list")
     out.sprite(f"{FOLDER}/LanguageItem_Selected", language_item(True), "entry of the language list, the current language")
