@@ -12,6 +12,10 @@ void AppFlow::ShowFatalError(NotificationStatus status) {
     MessageTemplates::FatalError(status);
 }
 
+void AppFlow::ShowChestOpening(ChestType chestType, std::vector<ChestReward> reward) {
+    if (_showChestOpening) _showChestOpening(chestType, std::move(reward));
+}
+
 void AppFlow::ShowMatchmakingWait(int32_t estimatedSeconds) {
     WaitingScene::Show(estimatedSeconds);
 }
@@ -37,7 +41,6 @@ void AppFlow::ApplyTurnTimer(const std::string& playerId, int32_t secondsRemaini
                              int32_t totalSeconds, bool panic) {
     if (const auto& handler = ClientContext::Get<TurnTimerState>().handler)
         handler(playerId, secondsRemaining, totalSeconds, panic);
-}
 
 void AppFlow::ShowSignInRefused() {
     AccountRecovery::Start(Services::CloudSave());
