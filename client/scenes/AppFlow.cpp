@@ -41,6 +41,7 @@ void AppFlow::ApplyTurnTimer(const std::string& playerId, int32_t secondsRemaini
                              int32_t totalSeconds, bool panic) {
     if (const auto& handler = ClientContext::Get<TurnTimerState>().handler)
         handler(playerId, secondsRemaining, totalSeconds, panic);
+}
 
 void AppFlow::ShowSignInRefused() {
     AccountRecovery::Start(Services::CloudSave());
