@@ -13,6 +13,7 @@
 #include "client/battle/logic/Game.h"
 #include "client/battle/logic/ReplayViewer.h"
 #include "client/lobby/LobbyScene.h"
+#include "client/lobby/OpenChestScene.h"
 #include "client/net/ClientConfigurator.h"
 #include "client/scenes/GalleryScene.h"
 #include "client/scenes/GameLoadingScreen.h"
@@ -96,7 +97,8 @@ GameHost::GameHost(const Options& options)
       _runtime(MakeClock(options.virtualClock)),
       _renderer(
           options.headless ? engine::Renderer::Output::Headless : engine::Renderer::Output::Window,
-          options.size) {
+          options.size),
+      _appFlow(OpenChestScene::Show) {
     SDL_StopTextInput();
     engine::Screen::LoadSafeArea(_settings);
     engine::SortingLayers::Set({C::SortingLayers.begin(), C::SortingLayers.end()});
@@ -160,6 +162,7 @@ void GameHost::RegisterScenes() {
     engine::SceneManager::Register(WaitingScene::SceneName, WaitingScene::Build);
     engine::SceneManager::Register(Game::SceneName, Game::Build);
     MessageScreen::Register();
+    engine::SceneManager::Register(OpenChestScene::SceneName, OpenChestScene::Build);
     GalleryScene::Register();
     SoundGalleryScene::Register();
 }

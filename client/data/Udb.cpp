@@ -25,6 +25,11 @@ void Udb::SetDeckTokenIds(std::array<Deck, 3> value) {
     UdbMonitor::ScheduleEvent(Kind::Deck);
 }
 
+void Udb::WriteDeckSlotLocally(size_t deck, size_t slot, std::string tokenId) {
+    if (deck >= _deckTokenIds.size() || slot >= _deckTokenIds[deck].size()) return;
+    _deckTokenIds[deck][slot] = std::move(tokenId);
+}
+
 void Udb::SetOwnedTokens(std::vector<UserToken> value) {
     _ownedTokens = std::move(value);
     UdbMonitor::ScheduleEvent(Kind::Loot);

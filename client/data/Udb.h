@@ -32,6 +32,9 @@ public:
     void SetActiveDeck(int32_t value);
     const std::array<Deck, 3>& DeckTokenIds() const { return _deckTokenIds; }
     void SetDeckTokenIds(std::array<Deck, 3> value);
+    // Writes one slot of a deck with no change event: the server's deck notification that the
+    // request brings redraws the hand. Slots out of range are ignored.
+    void WriteDeckSlotLocally(size_t deck, size_t slot, std::string tokenId);
     const std::vector<UserToken>& OwnedTokens() const { return _ownedTokens; }
     void SetOwnedTokens(std::vector<UserToken> value);
     const std::vector<UserAvatar>& OwnedAvatars() const { return _ownedAvatars; }

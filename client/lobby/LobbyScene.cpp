@@ -8,14 +8,25 @@
 #include <vector>
 
 #include "client/lobby/LobbyPanel.h"
+#include "client/lobby/LobbyTemplates.h"
+#include "client/lobby/listeners/DeckPanelEventListener.h"
+#include "client/lobby/listeners/DeckPanelListEventListener.h"
 #include "client/lobby/listeners/HeaderEventListener.h"
 #include "client/lobby/listeners/MainPanelEventListener.h"
 #include "client/lobby/listeners/PagerPanelEventListener.h"
 #include "client/lobby/monitors/BattlePanelUdbMonitor.h"
+#include "client/lobby/monitors/DeckPanelUdbMonitor.h"
 #include "client/lobby/monitors/HeaderUdbMonitor.h"
+#include "client/lobby/monitors/MarketPanelUdbMonitor.h"
+#include "client/lobby/ui/AdQuestView.h"
+#include "client/lobby/ui/ChestPanel.h"
+#include "client/lobby/ui/ChestsPanel.h"
 #include "client/lobby/ui/FameHeaderDisplay.h"
 #include "client/lobby/ui/FameMainDisplay.h"
+#include "client/lobby/ui/ProductView.h"
 #include "client/lobby/ui/TextValueDisplay.h"
+#include "client/lobby/ui/TokenHandView.h"
+#include "client/lobby/ui/WinStrikeQuestView.h"
 #include "client/scenes/ShakeMe.h"
 #include "client/ui/AutoButton.h"
 #include "client/ui/DialogTemplates.h"
@@ -34,6 +45,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "protocol/model/C.h"
 
 namespace {
 
@@ -57,22 +69,15 @@ constexpr engine::Color SoftInk{0.55f, 0.46f, 0.34f};
 constexpr engine::Color Gold{1.0f, 0.83f, 0.30f};
 
 std::string LobbyArt(std::string_view name) {
-    return "art/lobby/" + std::string(name);
+    return LobbyTemplates::LobbyArt(name);
 }
 
 std::string Icon(std::string_view name) {
-    return "art/icons/" + std::string(name);
+    return LobbyTemplates::Icon(name);
 }
 
-// A button drawn by its picture, with the click sound; with `pressLook` it also shrinks while
-// held and dims while disabled.
 engine::Button& PictureButton(RectTransform& rect, std::string art, bool pressLook = true) {
-    Node& node = rect.GetNode();
-    auto& button = node.AddComponent<engine::Button>();
-    if (pressLook) node.AddComponent<engine::CanvasGroup>();
-    node.AddComponent<AutoButton>();
-    UiLayout::Art(UiLayout::Fill(node, "Face"), std::move(art), true);
-    return button;
+    return LobbyTemplates::PictureButton(rect, std::move(art), pressLook);
 }
 
 // The room the screen's cut-outs take on one side of the safe area's column.
@@ -103,13 +108,6 @@ const engine::Template& RemoveStar() {
     return star;
 }
 
-// What the shops show until the market fills them.
-const engine::Template& ShopContent() {
-    static const engine::Template content(
-        "Shop Content", [](Node& root) { UiLayout::Stretch(root.AddComponent<RectTransform>()); });
-    return content;
-}
-
 // A currency's plate: its icon in the socket, the amount in the well, the shop's plus beside.
 struct CurrencyPlate {
     TextValueDisplay* display;
@@ -117,12 +115,14 @@ struct CurrencyPlate {
 };
 
 CurrencyPlate AddCurrency(Node& header, const std::string& name, const std::string& icon,
-                          float right) {
+                          float right, const char* tag) {
     RectTransform& plate = UiLayout::Place(header, name, {1, 0.5f}, {170, 54}, {right, 10});
     UiLayout::Art(plate, LobbyArt("HeaderPlate"));
     UiLayout::Art(UiLayout::Centred(plate.GetNode(), "Icon", {44, 44}, {-58, 1}), Icon(icon));
     RectTransform& value = UiLayout::Centred(plate.GetNode(), "Value", {92, 40}, {10, 0});
     UiLayout::Label(value, 30, Cream);
+    // Where the bought coins and essence fly to.
+    value.GetNode().SetTag(tag);
     auto& display = value.GetNode().AddComponent<TextValueDisplay>();
     RectTransform& plus =
         UiLayout::Place(header, name + " Plus", {1, 0.5f}, {52, 52}, {right + 98, 10});
@@ -161,8 +161,10 @@ void BuildHeader(Node& body, engine::Canvas& lobbyCanvas, engine::Node& lobbyRoo
     engine::Text& fameLevel =
         UiLayout::Label(UiLayout::Centred(badge.GetNode(), "Level", {44, 36}, {0, -1}), 26, Gold);
 
-    const CurrencyPlate coins = AddCurrency(header, "Coins", "CUR_Coins", -413);
-    const CurrencyPlate essence = AddCurrency(header, "Essence", "CUR_Essence", -201);
+    const CurrencyPlate coins =
+        AddCurrency(header, "Coins", "CUR_Coins", -413, ProductView::CoinsValueTag);
+    const CurrencyPlate essence =
+        AddCurrency(header, "Essence", "CUR_Essence", -201, ProductView::EssenceValueTag);
     RectTransform& options = UiLayout::Place(header, "Options", {1, 0.5f}, {64, 64}, {-42, 10});
     engine::Button& optionsButton = PictureButton(options, Icon("ICON_Settings"));
 
@@ -170,8 +172,9 @@ void BuildHeader(Node& body, engine::Canvas& lobbyCanvas, engine::Node& lobbyRoo
         {coins.display, essence.display, &fame, &fameLevel});
     header.AddComponent<HeaderEventListener>().SetParts(
         {coins.plus, essence.plus, &optionsButton,
-         &DialogTemplates::MessageView(DialogTemplates::Frame::Medium), &ShopContent(),
-         &DialogTemplates::OptionsContent(), &DialogTemplates::BarButton()});
+         &DialogTemplates::MessageView(DialogTemplates::Frame::Large),
+         &LobbyTemplates::PopupShopContent(), &DialogTemplates::OptionsContent(),
+         &DialogTemplates::BarButton()});
     lobbyRoot.AddComponent<LobbyPanel>().SetCanvases(lobbyCanvas, canvas);
 }
 
@@ -231,6 +234,85 @@ void BuildFame(Node& page, FameMainDisplay& display) {
     display.SetParts(parts);
 }
 
+// A quest panel's foot: its recharge countdown, and in the same place its reward button.
+struct QuestFoot {
+    Node* countdown;
+    Localized* countdownText;
+    Node* button;
+};
+
+QuestFoot AddQuestFoot(Node& quest, const char* buttonName, const char* buttonArt,
+                       const char* captionKey) {
+    RectTransform& countdown = UiLayout::Place(quest, "Countdown", {0.5f, 0}, {200, 40}, {0, 34});
+    UiLayout::Art(UiLayout::Place(countdown.GetNode(), "Clock", {0, 0.5f}, {30, 30}, {30, 0}),
+                  Icon("ICON_Clock"));
+    Localized& text = UiLayout::Translated(UiLayout::Fill(countdown.GetNode(), "Text", 50, 0, 0, 0),
+                                           "Countdown", 26, Cream);
+    RectTransform& button = UiLayout::Place(quest, buttonName, {0.5f, 0}, {190, 56}, {0, 34});
+    UiLayout::ArtButton(button, UiLayout::ThreeLooks(std::string("art/dialogs/") + buttonArt));
+    UiLayout::Translated(UiLayout::Fill(button.GetNode(), "Caption", 8, 8, 4, 8), captionKey, 22,
+                         Cream);
+    return {&countdown.GetNode(), &text, &button.GetNode()};
+}
+
+// The win-strike quest left of the avatar, the advertisement quest right of it.
+void BuildQuests(Node& page) {
+    constexpr Vector2 QuestSize{226, 150};
+    constexpr int Markers = 6;
+    RectTransform& strike = Block(page, "Strike Quest", 0.885f, QuestSize, -240);
+    UiLayout::Art(strike, LobbyArt("QuestStrikePanel"));
+    Node& s = strike.GetNode();
+    WinStrikeQuestView::Parts parts;
+    parts.caption = &UiLayout::Translated(
+        UiLayout::Place(s, "Caption", {0.5f, 1}, {200, 40}, {0, -30}), "WinStrike", 24, Cream);
+    RectTransform& bar = UiLayout::Place(s, "Progress", {0.5f, 0.5f}, {164, 30}, {-18, -6});
+    parts.progressBar = UiLayout::Art(bar, LobbyArt("StrikeBar")).Image();
+    parts.outline = UiLayout::Art(UiLayout::Fill(bar.GetNode(), "Outline", -4, -4, -4, -4),
+                                  LobbyArt("StrikeOutline"))
+                        .Image();
+    for (int i = 0; i < Markers; ++i) {
+        const Vector2 at{(static_cast<float>(i) - 2.5f) * 25, 0};
+        RectTransform& off =
+            UiLayout::Centred(bar.GetNode(), "Off " + std::to_string(i), {22, 22}, at);
+        UiLayout::Art(off, LobbyArt("StrikeMarker_Off"));
+        RectTransform& on = UiLayout::Centred(off.GetNode(), "On", {22, 22});
+        UiLayout::Art(on, LobbyArt("StrikeMarker_On"));
+        parts.progressOff.emplace_back(&off.GetNode());
+        parts.progressOn.emplace_back(&on.GetNode());
+    }
+    const QuestFoot strikeFoot = AddQuestFoot(s, "Get Reward", "ButtonSmall_Green", "GetReward");
+    parts.countdown = strikeFoot.countdown;
+    parts.countdownText = strikeFoot.countdownText;
+    parts.getRewardPanel = strikeFoot.button;
+    parts.getRewardButton = strikeFoot.button->GetComponent<engine::Button>();
+    parts.rankColors = {engine::Color{0.62f, 0.66f, 0.72f}, engine::Color{0.36f, 0.62f, 1.0f},
+                        engine::Color{0.72f, 0.42f, 0.95f}, engine::Color{1.0f, 0.66f, 0.20f}};
+    parts.messageViewTemplate = &DialogTemplates::MessageView(DialogTemplates::Frame::Large);
+    parts.unitInfoContentTemplate = &DialogTemplates::UnitInfoContent();
+    parts.buttonTemplate = &DialogTemplates::BarButton();
+    s.AddComponent<WinStrikeQuestView>().SetParts(std::move(parts));
+
+    RectTransform& adQuest = Block(page, "Ad Quest", 0.885f, QuestSize, 240);
+    UiLayout::Art(adQuest, LobbyArt("QuestAdPanel"));
+    Node& a = adQuest.GetNode();
+    AdQuestView::Parts ad;
+    // The panel's art has the video's socket on its right.
+    RectTransform& amount = UiLayout::Place(a, "Amount", {0, 1}, {140, 56}, {82, -44});
+    RectTransform& drop =
+        UiLayout::Place(amount.GetNode(), "Essence Drop", {0, 0.5f}, {40, 40}, {22, 0});
+    UiLayout::Art(drop, Icon("CUR_Essence"));
+    ad.essenceProjectile = &drop.GetNode();
+    ad.value = &UiLayout::Label(UiLayout::Fill(amount.GetNode(), "Value", 44, 0, 0, 0), 34, Cream,
+                                TextAnchor::MiddleLeft);
+    const QuestFoot adFoot = AddQuestFoot(a, "Watch", "ButtonSmall_Orange", "Claim");
+    ad.countdown = adFoot.countdown;
+    ad.countdownText = adFoot.countdownText;
+    ad.getRewardPanel = adFoot.button;
+    ad.getRewardButton = adFoot.button->GetComponent<engine::Button>();
+    ad.essenceProjectileTemplate = &LobbyTemplates::EssenceProjectile();
+    a.AddComponent<AdQuestView>().SetParts(std::move(ad));
+}
+
 void BuildMainPage(Node& page) {
     auto& fameDisplay = page.AddComponent<FameMainDisplay>();
 
@@ -252,17 +334,19 @@ void BuildMainPage(Node& page) {
     accept.GetNode().SetActive(false);
 
     BuildFame(page, fameDisplay);
+    BuildQuests(page);
 
-    // The chest slots' places; the chests themselves come with their panel.
     constexpr int ChestSlots = 4;
+    std::vector<engine::Handle<ChestPanel>> slots;
     for (int slot = 0; slot < ChestSlots; ++slot) {
         const float x = (static_cast<float>(slot) - 1.5f) * 166;
         RectTransform& place =
             Block(page, "Chest Slot " + std::to_string(slot), 0.32f, {150, 190}, x);
-        UiLayout::Art(place, LobbyArt("ChestSlot_Empty"));
-        UiLayout::Art(UiLayout::Centred(place.GetNode(), "Place", {112, 112}, {0, 8}),
-                      LobbyArt("ChestSlot_EmptyPlace"));
+        Node& chest = LobbyTemplates::ChestSlot().Instantiate(&place.GetNode());
+        slots.emplace_back(chest.GetComponent<ChestPanel>());
     }
+    auto& chestsPanel = page.AddComponent<ChestsPanel>();
+    chestsPanel.SetChestPanels(std::move(slots));
 
     RectTransform& fight = Block(page, "Fight", 0.112f, {440, 170});
     engine::Button& fightButton =
@@ -272,7 +356,62 @@ void BuildMainPage(Node& page) {
 
     page.AddComponent<MainPanelEventListener>().SetParts(
         {{&accept.GetNode()}, &nameField, &acceptButton, &fightButton});
-    page.AddComponent<BattlePanelUdbMonitor>().SetParts({&avatarSprite, &nameField, &fameDisplay});
+    page.AddComponent<BattlePanelUdbMonitor>().SetParts(
+        {&avatarSprite, &nameField, &fameDisplay, &chestsPanel});
+}
+
+void BuildDeckPage(Node& page) {
+    constexpr float HandHeight = 100;
+    constexpr float HandTokenScale = 36;
+    RectTransform& list = UiLayout::Fill(page, "Token List", 10, 10, 0, HandHeight);
+    list.GetNode().AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
+    list.GetNode().AddComponent<DeckPanelListEventListener>();
+    auto& column = list.GetNode().AddComponent<engine::VerticalLayoutGroup>();
+    column.SetChildAlignment(TextAnchor::UpperCenter);
+    column.SetChildControlWidth(true);
+    column.SetChildControlHeight(false);
+    column.SetChildForceExpandWidth(true);
+    column.SetChildForceExpandHeight(false);
+
+    DeckPanelUdbMonitor::Parts parts;
+    parts.tokensListTransform = &list.GetNode();
+    parts.campViewTemplate = &LobbyTemplates::CampSection();
+    RectTransform& hand =
+        UiLayout::Place(page, "Hand", {0.5f, 0}, {700, HandHeight}, {0, HandHeight / 2});
+    for (int i = 0; i < C::DeckSizeMax; ++i) {
+        RectTransform& slot = UiLayout::Centred(hand.GetNode(), "Hand Slot " + std::to_string(i),
+                                                {78, 78}, {-296 + static_cast<float>(i) * 80, 0});
+        UiLayout::Art(slot, LobbyArt("HandSlot"), true);
+        auto& view = slot.GetNode().AddComponent<TokenHandView>();
+        view.SetTokenView(LobbyTemplates::Token(
+            UiLayout::Centred(slot.GetNode(), "Token", {70, 70}, {0, 6}).GetNode(),
+            HandTokenScale));
+        parts.tokenHandViews.emplace_back(&view);
+    }
+    std::vector<engine::Handle<engine::Button>> selectors;
+    for (int deck = 0; deck < C::DecksCount; ++deck) {
+        RectTransform& selector =
+            UiLayout::Centred(hand.GetNode(), "Deck " + std::to_string(deck + 1), {54, 46},
+                              {176 + static_cast<float>(deck) * 58, 0});
+        selectors.emplace_back(
+            &PictureButton(selector, LobbyArt("DeckSelector_" + std::to_string(deck + 1))));
+    }
+    parts.deckSelectors = selectors;
+    page.AddComponent<DeckPanelEventListener>().SetDeckSelectors(std::move(selectors));
+    page.AddComponent<DeckPanelUdbMonitor>().SetParts(std::move(parts));
+}
+
+void BuildMarketPage(Node& page) {
+    RectTransform& list = UiLayout::Fill(page, "Shop List", 10, 10, 4, 4);
+    auto& column = list.GetNode().AddComponent<engine::VerticalLayoutGroup>();
+    column.SetChildAlignment(TextAnchor::UpperCenter);
+    column.SetSpacing(6);
+    column.SetChildControlWidth(true);
+    column.SetChildControlHeight(false);
+    column.SetChildForceExpandWidth(true);
+    column.SetChildForceExpandHeight(false);
+    page.AddComponent<MarketPanelUdbMonitor>().SetParts(
+        {&list.GetNode(), &LobbyTemplates::MarketGroup()});
 }
 
 void BuildPager(Node& body) {
@@ -284,6 +423,11 @@ void BuildPager(Node& body) {
     for (const char* name : {"Main Page", "Deck Page", "Market Page"})
         parts.pages.push_back(&UiLayout::Fill(pages, name).GetNode());
     BuildMainPage(*parts.pages[0]);
+    BuildDeckPage(*parts.pages[1]);
+    BuildMarketPage(*parts.pages[2]);
+    // The other pages wake, and load their pictures, when first shown.
+    parts.pages[1]->SetActive(false);
+    parts.pages[2]->SetActive(false);
 
     RectTransform& title =
         UiLayout::Place(pager, "Title", {0.5f, 1}, {480, 96}, {0, -HeaderHeight - 54});
@@ -300,6 +444,8 @@ void BuildPager(Node& body) {
         // The current page's button is disabled but looks like the others: the title names the
         // page.
         parts.pageButtons.push_back(&PictureButton(rect, LobbyArt("PageButton"), false));
+        // Where a bought shard offer flies to.
+        if (i == 1) rect.GetNode().SetTag(ProductView::DeckTabButtonTag);
         UiLayout::Art(UiLayout::Centred(rect.GetNode(), "Icon", {58, 58}, {0, 6}), Icon(icons[i]));
     }
 

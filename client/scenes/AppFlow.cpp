@@ -12,6 +12,10 @@ void AppFlow::ShowFatalError(NotificationStatus status) {
     MessageTemplates::FatalError(status);
 }
 
+void AppFlow::ShowChestOpening(ChestType chestType, std::vector<ChestReward> reward) {
+    if (_showChestOpening) _showChestOpening(chestType, std::move(reward));
+}
+
 void AppFlow::ShowMatchmakingWait(int32_t estimatedSeconds) {
     WaitingScene::Show(estimatedSeconds);
 }

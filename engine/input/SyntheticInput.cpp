@@ -6,7 +6,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/Node.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -121,6 +125,20 @@ void SyntheticInput::Type(std::string_view text) {
         _input.HandleEvent(event);
         text.remove_prefix(length);
     }
+}
+
+Vector2 SyntheticInput::ScreenPointOf(const RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    const auto* canvas = rect.GetNode().GetComponentInParent<Canvas>();
+    const Camera* camera = canvas ? canvas->EventCamera() : nullptr;
+    if (!camera) return {centre.x, centre.y};
+    const Vector3 screen = camera->WorldToScreenPoint(centre);
+    return {screen.x, screen.y};
+}
+
+void SyntheticInput::Click(const RectTransform& rect) {
+    Click(ScreenPointOf(rect));
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 namespace engine {
 
 class InputSystem;
+class RectTransform;
 
 // Plays the part of the player for tests and the bot: mouse, key and text
 // events made up at screen points (pixels from the bottom left) and fed
@@ -20,6 +21,10 @@ public:
     void Press(Vector2 screen);
     void Release(Vector2 screen);
     void Click(Vector2 screen);
+    // A click at the middle of a UI rectangle, where its canvas's camera shows it.
+    void Click(const RectTransform& rect);
+    // The screen point at the middle of a UI rectangle.
+    static Vector2 ScreenPointOf(const RectTransform& rect);
     // Two clicks in quick succession, as the system reports a double click.
     void DoubleClick(Vector2 screen);
     // Presses at `from`, moves to `to` in even steps and releases there.

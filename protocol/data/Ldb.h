@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -22,6 +23,14 @@ struct Ldb {
     std::vector<LdbProduct> EssenceProducts;
     std::vector<LdbProduct> CoinProducts;
     std::vector<LdbProduct> ChestProducts;
+
+    // The token kind with that id, or none.
+    const LdbToken* FindToken(std::string_view id) const {
+        for (const LdbToken& token : Tokens) {
+            if (token.Id == id) return &token;
+        }
+        return nullptr;
+    }
 
     static constexpr auto Fields() {
         return std::tuple{Field{"Hash", &Ldb::Hash},

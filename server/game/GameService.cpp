@@ -15,6 +15,8 @@ LobbySettings LobbyOf(const ServiceContext& context, const GameSettings& setting
     LobbySettings lobby;
     lobby.Seed = context.Settings.Seed;
     lobby.ReceiptKey = settings.ReceiptKey;
+    lobby.StartingChests = settings.StartingChests;
+    lobby.StartingTokens = settings.StartingTokens;
     return lobby;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "server/game/battle/BattleSettings.h"
 #include "server/game/lobby/LobbySettings.h"
@@ -15,6 +16,10 @@ struct GameSettings {
     std::string ReceiptKey = LobbySettings{}.ReceiptKey;
     // New users start with the battle tutorial completed, as returning users do.
     bool TutorialCompleted = false;
+    // Chests a new user finds in the first slots, locked (for trying the chests out).
+    std::vector<ChestType> StartingChests;
+    // Tokens a new user has besides (or instead of, by id) the usual ones.
+    std::vector<UserToken> StartingTokens;
 };
 
 }  // namespace server

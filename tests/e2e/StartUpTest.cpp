@@ -139,12 +139,8 @@ protected:
     }
 
     static void Click(engine::Node& node) {
-        const auto corners = node.GetComponent<engine::RectTransform>()->GetWorldCorners();
-        const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-        const auto* canvas = node.GetComponentInParent<engine::Canvas>();
-        const engine::Camera* camera = canvas ? canvas->EventCamera() : nullptr;
-        const engine::Vector3 screen = camera ? camera->WorldToScreenPoint(centre) : centre;
-        engine::SyntheticInput(engine::InputSystem::Current()).Click({screen.x, screen.y});
+        engine::SyntheticInput(engine::InputSystem::Current())
+            .Click(*node.GetComponent<engine::RectTransform>());
     }
 
     TemporaryDirectory directory;

@@ -1,5 +1,6 @@
 #include "client/lobby/listeners/HeaderEventListener.h"
 
+#include "client/lobby/ui/PopupShopContentView.h"
 #include "client/net/LPClient.h"
 #include "client/ui/ButtonWithValue.h"
 #include "client/ui/OptionsContentView.h"
@@ -27,17 +28,18 @@ void HeaderEventListener::Awake() {
 }
 
 void HeaderEventListener::OnBuyCoinsClick() {
-    OpenShop("CoinsShop");
+    OpenShop("CoinsShop", Currency::Coins);
 }
 
 void HeaderEventListener::OnBuyEssenceClick() {
-    OpenShop("EssenceShop");
+    OpenShop("EssenceShop", Currency::Essence);
 }
 
-void HeaderEventListener::OpenShop(const char* titleKey) {
+void HeaderEventListener::OpenShop(const char* titleKey, Currency currency) {
     if (!_parts.messageViewTemplate || !_parts.shopContentTemplate) return;
     auto* view = _parts.messageViewTemplate->Instantiate().GetComponent<MessageView>();
     engine::Node& content = _parts.shopContentTemplate->Instantiate();
+    if (auto* shop = content.GetComponent<PopupShopContentView>()) shop->Initialize(currency, view);
     if (view) view->Initialize(titleKey, content, true, {}, true);
 }
 

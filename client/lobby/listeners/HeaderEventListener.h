@@ -7,14 +7,15 @@
 #include "engine/core/Subscription.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
+#include "protocol/model/Currency.h"
 
 // The lobby header's buttons: the coin and essence shops and the options dialog, whose one
 // bar button starts the tutorial battle again.
 class HeaderEventListener final : public engine::Component {
 public:
     // Scene settings: the buttons this listener answers, and the templates of the dialog, of
-    // the shop's and the options' contents, and of the options' tutorial button
-    // (ButtonWithValue).
+    // the popup shop's (PopupShopContentView) and the options' contents, and of the options'
+    // tutorial button (ButtonWithValue).
     struct Parts {
         engine::Handle<engine::Button> buyCoinsButton;
         engine::Handle<engine::Button> buyEssenceButton;
@@ -34,7 +35,7 @@ protected:
     void Awake() override;
 
 private:
-    void OpenShop(const char* titleKey);
+    void OpenShop(const char* titleKey, Currency currency);
     void OnOptionsButtonClicked(MessageView::EventArgs& args);
 
     Parts _parts;

@@ -36,10 +36,12 @@ void BattlePanelUdbMonitor::OnEnable() {
     _nameChanged = UdbMonitor::NameChanged().Subscribe([this] { OnNameChanged(); });
     _valuesChanged = UdbMonitor::ValuesChanged().Subscribe([this] { OnValuesChanged(); });
     _gameChanged = UdbMonitor::GameChanged().Subscribe([this] { OnGameChanged(); });
+    _chestsChanged = UdbMonitor::ChestsChanged().Subscribe([this] { OnChestsChanged(); });
     OnAvatarChanged();
     OnNameChanged();
     OnValuesChanged();
     OnGameChanged();
+    OnChestsChanged();
 }
 
 void BattlePanelUdbMonitor::OnDisable() {
@@ -47,6 +49,7 @@ void BattlePanelUdbMonitor::OnDisable() {
     _nameChanged.Reset();
     _valuesChanged.Reset();
     _gameChanged.Reset();
+    _chestsChanged.Reset();
 }
 
 void BattlePanelUdbMonitor::OnAvatarChanged() {
@@ -70,6 +73,11 @@ void BattlePanelUdbMonitor::OnValuesChanged() {
                                      lastGame.FameDelta);
     }
     lastGame.FameDelta = 0;
+}
+
+void BattlePanelUdbMonitor::OnChestsChanged() {
+    const Udb* udb = DataBase::Udb();
+    if (udb && _parts.chestsPanel) _parts.chestsPanel->SetChests(udb->Chests());
 }
 
 void BattlePanelUdbMonitor::OnGameChanged() {

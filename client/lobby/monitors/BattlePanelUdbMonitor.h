@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/lobby/ui/ChestsPanel.h"
 #include "client/lobby/ui/FameMainDisplay.h"
 #include "client/ui/LootSprite.h"
 #include "engine/core/Component.h"
@@ -11,8 +12,8 @@
 #include "engine/ui/InputField.h"
 
 // Keeps the main page in line with the user data: the avatar, the name (choosing one for a
-// user who has none), the fame with the last battle's change, and leaves the lobby for the
-// battle as soon as the user has a current game.
+// user who has none), the fame with the last battle's change, the chest slots, and leaves the lobby
+// for the battle as soon as the user has a current game.
 class BattlePanelUdbMonitor final : public engine::Component {
 public:
     static constexpr const char* DefaultNamePrefix = "Player#";
@@ -22,6 +23,7 @@ public:
         engine::Handle<LootSprite> avatarLootSprite;
         engine::Handle<engine::InputField> nameInputField;
         engine::Handle<FameMainDisplay> fameDisplay;
+        engine::Handle<ChestsPanel> chestsPanel;
     };
     void SetParts(const Parts& parts);
 
@@ -37,6 +39,7 @@ private:
     void OnNameChanged();
     void OnValuesChanged();
     void OnGameChanged();
+    void OnChestsChanged();
     engine::Routine LeaveForGame();
 
     Parts _parts;
@@ -44,4 +47,5 @@ private:
     engine::Subscription _nameChanged;
     engine::Subscription _valuesChanged;
     engine::Subscription _gameChanged;
+    engine::Subscription _chestsChanged;
 };

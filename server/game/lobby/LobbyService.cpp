@@ -227,12 +227,23 @@ LobbyUser LobbyService::NewUser() {
             consts.ShardsToCollectToken.at(static_cast<std::size_t>(incomplete->Rarity));
         user.OwnedTokens.push_back({incomplete->Id, needed - 1, 0});
     }
+    for (const UserToken& extra : _settings.StartingTokens) {
+        if (UserToken* owned = user.FindToken(extra.TokenId)) {
+            *owned = extra;
+        } else {
+            user.OwnedTokens.push_back(extra);
+        }
+    }
     for (const std::string_view id : Economy::StartingAvatars) {
         user.OwnedAvatars.push_back({std::string(id), 0, 1});
     }
     user.Coins = Economy::StartingCoins;
     user.Essence = Economy::StartingEssence;
     user.Chests.assign(Economy::ChestSlots, EmptyChest());
+    for (std::size_t slot = 0; slot < _settings.StartingChests.size() && slot < user.Chests.size();
+         ++slot) {
+        user.Chests[slot] = NewChest(_settings.StartingChests[slot], FameLevel::FameLevel1, true);
+    }
     StartStrikeQuest(user, 0);
     return user;
 }

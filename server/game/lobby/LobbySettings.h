@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "protocol/data/UserToken.h"
+#include "protocol/model/ChestType.h"
 
 namespace server {
 
@@ -19,6 +23,10 @@ struct LobbySettings {
     std::uint64_t Seed = 0;
     // Shared with the client's test store, which signs its receipts with it (StoreReceipt).
     std::string ReceiptKey = "vestrik-test-store";
+    // Chests a new user finds in the first slots, locked.
+    std::vector<ChestType> StartingChests;
+    // Tokens a new user has besides (or instead of, by id) the usual ones.
+    std::vector<UserToken> StartingTokens;
 };
 
 }  // namespace server

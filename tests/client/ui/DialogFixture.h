@@ -105,13 +105,7 @@ protected:
 
     // The screen point (pixels from the bottom left) at the centre of a UI rectangle.
     static engine::Vector2 ScreenPoint(const engine::RectTransform& rect) {
-        const auto corners = rect.GetWorldCorners();
-        const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-        const auto* canvas = rect.GetNode().GetComponentInParent<engine::Canvas>();
-        const engine::Camera* camera = canvas ? canvas->EventCamera() : nullptr;
-        if (!camera) return {centre.x, centre.y};
-        const engine::Vector3 screen = camera->WorldToScreenPoint(centre);
-        return {screen.x, screen.y};
+        return engine::SyntheticInput::ScreenPointOf(rect);
     }
 
     void Click(engine::Node& node) {

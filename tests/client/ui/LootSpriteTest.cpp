@@ -19,6 +19,7 @@
 #include "tests/engine/core/EngineFixture.h"
 #include "tests/support/client/TestStorage.h"
 #include "tests/support/RealTimeFrames.h"
+#include "tests/support/client/TestStorage.h"
 
 // Pictures by resource path from an assets folder of the test's own, through the resources
 // cache: token pictures by id, other art by its name, frame strips by their sidecar.

@@ -1,0 +1,89 @@
+// The lobby with every page visited, headless on the local server, for a player past the
+// tutorial on a fresh data directory: the main page, the deck page, the market, both shops and
+// back; the process's peak memory over the whole run.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "app/host/GameHost.h"
+#include "client/scenes/LoadingScene.h"
+#include "client/ui/MessageView.h"
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/SyntheticInput.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+std::filesystem::path FreshDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vestrik-lobby-XXXXXX");
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a data directory");
+    return pattern;
+}
+
+void RunUntil(GameHost& host, const std::function<bool()>& done, const char* what) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error(std::string("timed out: ") + what);
+        host.RunFrame();
+    }
+}
+
+void Click(GameHost& host, const char* name) {
+    engine::Node* node = engine::SceneManager::Find(name);
+    if (!node) throw std::runtime_error(std::string("no ") + name);
+    engine::SyntheticInput(engine::InputSystem::Current())
+        .Click(*node->GetComponent<engine::RectTransform>());
+    // Long enough for the page's pictures to come in.
+    host.Run(60);
+}
+
+}  // namespace
+
+int main() {
+    try {
+        const std::filesystem::path directory = FreshDirectory();
+        {
+            GameHost::Options options;
+            options.headless = true;
+            options.virtualClock = true;
+            options.dataDirectory = directory;
+            options.localGame.TutorialCompleted = true;
+            GameHost host(options);
+            RunUntil(
+                host,
+                [] {
+                    return engine::SceneManager::GetSceneByName("Lobby") &&
+                           !engine::SceneManager::GetSceneByName("Loading") &&
+                           LoadingScene::Showing() == 0;
+                },
+                "the lobby");
+            for (const char* page : {"ICON_Deck Button", "ICON_Market Button", "ICON_Main Button"})
+                Click(host, page);
+            for (const char* shop : {"Coins Plus", "Essence Plus"}) {
+                Click(host, shop);
+                MessageView* dialog = engine::SceneManager::FindObjectOfType<MessageView>();
+                if (!dialog) throw std::runtime_error(std::string("no shop from ") + shop);
+                dialog->Close();
+                host.Run(5);
+            }
+        }
+        std::filesystem::remove_all(directory);
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("figure lobby_pages_peak_rss_mb %.1f MB\n",
+                    static_cast<double>(usage.ru_maxrss) / 1024);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
