@@ -104,7 +104,7 @@ GameHost::GameHost(const Options& options)
     engine::SortingLayers::Set({C::SortingLayers.begin(), C::SortingLayers.end()});
     if (!options.language.empty())
         _settings.Set(LocaleChoice::SettingsKey, std::string(options.language));
-    _renderer.DrawEachFrame(_runtime.Loop());
+    if (options.drawEachFrame) _renderer.DrawEachFrame(_runtime.Loop());
     engine::AssetStore::Current().SetCacheFolder(options.dataDirectory / ArtCacheFolder);
     IAppFlow::Use(&_appFlow);
 
@@ -131,6 +131,7 @@ GameHost::GameHost(const Options& options)
         std::optional<std::size_t> last;
         if (options.replayState) last = static_cast<std::size_t>(*options.replayState);
         SoundController::Create(SoundLibrary::Load().Sounds);
+        LocaleChoice::ChooseAtFirstStart();
         Replay recorded = Replay::Load(options.replay);
         const std::string error = recorded.Error;
         if (!ReplayViewer::Show(std::move(recorded), last))

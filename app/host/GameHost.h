@@ -51,6 +51,9 @@ public:
         // stop after; none plays it to its end.
         std::filesystem::path replay;
         std::optional<int> replayState;
+        // The renderer draws every frame; off, nothing is drawn unless asked (benchmarks draw
+        // the frames themselves).
+        bool drawEachFrame = true;
         // A language name ("English", "Russian", "Thai") to choose and store; empty keeps the
         // choice.
         std::string language;

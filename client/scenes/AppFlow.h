@@ -13,7 +13,7 @@
 // The application flow the connection asks for its messages and scene switches: the
 // server-error and network-error messages, a refused or unkeepable account, unsaved settings,
 // the clean restart through the main scene, the matchmaking wait, the chest opening through
-// the screen the game gives it, the level-up report and the turn timer.
+// the screen the game gives it, the level-up report and the battle's turn timer.
 class AppFlow final : public IAppFlow {
 public:
     using ChestOpening = std::function<void(ChestType, std::vector<ChestReward>)>;
@@ -35,12 +35,13 @@ public:
     void RestartClean() override;
     engine::Routine ShowNetworkError(bool wasConnected,
                                      std::function<bool()> invalidNetworkState) override;
-    void ShowSignInRefused() override;
-    void ShowAccountCannotBeKept() override;
-    void ShowSettingsNotSaved() override;
     void LevelUp(int32_t fame) override;
     void ApplyTurnTimer(const std::string& playerId, int32_t secondsRemaining, int32_t totalSeconds,
                         bool panic) override;
+
+    void ShowSignInRefused() override;
+    void ShowAccountCannotBeKept() override;
+    void ShowSettingsNotSaved() override;
 
 private:
     struct TurnTimerState {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/host/GameHost.h"
+#include "client/battle/logic/Game.h"
 #include "client/data/DataBase.h"
 #include "client/net/ClientConfigurator.h"
 #include "client/net/LPClient.h"
@@ -198,10 +199,10 @@ TEST_F(StartUpTest, AFirstStartRegistersKeepsThePasswordProtectedAndStartsTheTut
     ASSERT_TRUE(RunUntil([] { return !DataBase::Gdb().States.empty(); }));
     EXPECT_FALSE(IsEmptyGuid(DataBase::Udb()->GameId()));
     EXPECT_EQ(DataBase::Gdb().States.front().State.GameId, DataBase::Udb()->GameId());
-    // With no battle scene yet, the loading screen stays rather than leave the screen empty.
-    host->Run(120);
-    EXPECT_TRUE(LoadingScene::Instance());
-    EXPECT_EQ(LoadingLabel(), "Starting the tutorial...");
+    // The battle scene takes over from the loading screen with the tutorial battle.
+    const std::string game = DataBase::Udb()->GameId();
+    ASSERT_TRUE(RunUntil([&] { return Game::Instance() && Game::Instance()->GameId() == game; }));
+    EXPECT_TRUE(Loaded(Game::SceneName));
     EXPECT_FALSE(Loaded("Main"));
 }
 

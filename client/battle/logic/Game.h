@@ -48,6 +48,7 @@ public:
     ::Hands* Hands() const { return _hands.Get(); }
     FightMusic* Music() const { return _music.Get(); }
     GameRuntime& Runtime() { return *_runtime; }
+    const GameRuntime& Runtime() const { return *_runtime; }
     void SetRuntime(std::unique_ptr<GameRuntime> runtime) { _runtime = std::move(runtime); }
 
     // The state last accepted; an empty state before the first.

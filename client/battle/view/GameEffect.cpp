@@ -1,7 +1,7 @@
 #include "client/battle/view/GameEffect.h"
 
 #include "brask/pooling/Pool.h"
-#include "client/battle/logic/BattleSound.h"
+#include "client/sound/SoundController.h"
 #include "engine/core/Node.h"
 
 brask::AnimatedSprite::WaitInstruction GameEffect::Wait() const {
@@ -14,7 +14,7 @@ void GameEffect::Awake() {
 }
 
 void GameEffect::OnEnable() {
-    if (_clip) BattleSound::Play(*_clip);
+    if (_clip) SoundController::Instance().Play(*_clip, 0);
     if (!_useAnimatedSprite || !_animatedSprite) return;
     _animatedSprite->Rewind();
     _animatedSprite->Play(brask::AnimatedSprite::PlayMode::Once);

@@ -7,7 +7,6 @@
 #include "brask/animation/Tweener.h"
 #include "brask/pooling/Pool.h"
 #include "brask/types/BSpline2.h"
-#include "client/battle/logic/BattleSound.h"
 #include "client/battle/logic/Game.h"
 #include "client/battle/logic/PlayerUtils.h"
 #include "client/battle/logic/TokenUtils.h"
@@ -17,6 +16,7 @@
 #include "client/battle/view/Sticking.h"
 #include "client/battle/view/Tile.h"
 #include "client/battle/view/UIHolder.h"
+#include "client/sound/SoundController.h"
 #include "client/ui/TokenLootData.h"
 #include "engine/core/Node.h"
 #include "engine/core/Template.h"
@@ -119,7 +119,7 @@ engine::Routine GameTokenViewAnimations::DropOnTile(Handle token, engine::Handle
     const engine::Vector3 p1 = tile->GetTransform().Position();
     if (!spell) tile->UpdateCrown(false);
     if (const std::optional<SoundKey> clip = token->TokenView().ActionClip())
-        BattleSound::Play(*clip);
+        SoundController::Instance().Play(*clip, 0);
 
     // The fall runs on the battle controller, so that it ends even if the token is taken away.
     Game* game = Game::Instance();

@@ -17,7 +17,6 @@
 #include "engine/ui/Image.h"
 #include "tests/client/assets/ArtFolder.h"
 #include "tests/engine/core/EngineFixture.h"
-#include "tests/support/client/TestStorage.h"
 #include "tests/support/RealTimeFrames.h"
 #include "tests/support/client/TestStorage.h"
 

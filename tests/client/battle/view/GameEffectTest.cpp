@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "brask/pooling/Pool.h"
-#include "client/battle/logic/BattleSound.h"
 #include "client/battle/view/BoardTemplates.h"
 #include "client/battle/view/ScoreEffect.h"
 #include "tests/client/battle/view/BoardFixture.h"
@@ -14,11 +13,8 @@ protected:
 };
 
 TEST_F(GameEffectTest, AnEffectPlaysItsSoundAndAnimationOnceEachTimeAndGoesBackToThePool) {
-    std::vector<SoundKey> heard;
-    const auto listening = BattleSound::Played().Subscribe([&](SoundKey key) { heard.push_back(key); });
     engine::Node& first = brask::Pool::Instantiate(BoardTemplates::DeathEffect());
     GameEffect& effect = *first.GetComponent<GameEffect>();
-    EXPECT_EQ(heard, (std::vector<SoundKey>{SoundKey::UnitDeath}));
     EXPECT_EQ(Playing(SoundKey::UnitDeath), 1);
     auto wait = effect.Wait();
     EXPECT_TRUE(wait.keepWaiting());
@@ -29,13 +25,14 @@ TEST_F(GameEffectTest, AnEffectPlaysItsSoundAndAnimationOnceEachTimeAndGoesBackT
     EXPECT_EQ(brask::Pool::GetPool(BoardTemplates::DeathEffect()).size(), 1u);
 
     // Taken again, it is the same object, playing from the start.
+    const int playing = Playing(SoundKey::UnitDeath);
     engine::Node& again = brask::Pool::Instantiate(BoardTemplates::DeathEffect());
     EXPECT_EQ(&again, &first);
-    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_EQ(Playing(SoundKey::UnitDeath), playing + 1);
     EXPECT_TRUE(effect.Wait().keepWaiting());
     // The drop ring is silent: the token's own sound plays with it.
     brask::Pool::Instantiate(BoardTemplates::DropEffect());
-    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_EQ(Playing(SoundKey::DropUnit), 0);
 }
 
 TEST_F(GameEffectTest, TheScoreBadgeShowsThePointsAndAvatarInThePlayersColourAndRisesAway) {

@@ -1,0 +1,116 @@
+// A whole battle on screen, headless at 720 × 1280 on the virtual clock at ×1: the busiest of a
+// range of the server's recorded bot battles (the most history items), shown through the replay
+// viewer with every animation, from its first state to the end screen. battle_frame_cpu_p50_ms
+// and _p99_ms are the main thread's processor time per frame for the frame loop's steps and the
+// drawing with SDL's pixel filling taken out (DrawWithoutFill), battle_drawcalls_max the most
+// draw calls of any frame; battle_frame_with_fill_ms is the median frame of the same run drawn
+// for real.
+#include <time.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "DrawWithoutFill.h"
+#include "app/host/GameHost.h"
+#include "protocol/replay/Replay.h"
+#include "server/game/lobby/DesignDatabase.h"
+#include "server/game/rules/BotBattle.h"
+
+namespace {
+
+constexpr std::uint64_t SeedsTried = 40;
+// A battle takes about a minute of game time; this leaves it room to the end screen's fade.
+constexpr int MaxFrames = 60 * 60 * 5;
+constexpr int FramesAfterTheEnd = 120;
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+Replay Busiest() {
+    const server::DesignDatabase design = server::DesignDatabase::Embedded();
+    const auto& tokens = design.Data().Tokens;
+    Replay busiest;
+    std::size_t most = 0;
+    for (std::uint64_t seed = 0; seed < SeedsTried; ++seed) {
+        server::BotBattle battle = server::BotBattle::Play(seed, tokens);
+        std::size_t items = 0;
+        for (const StateWithHistory& state : battle.States)
+            items += state.TurnHistory.size();
+        if (items <= most) continue;
+        most = items;
+        busiest.Header = battle.Header;
+        busiest.States = std::move(battle.States);
+    }
+    return busiest;
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
+    return values[index];
+}
+
+struct Run {
+    std::vector<double> frameMs;
+    int maxDrawCalls = 0;
+};
+
+// The battle from its first state to a while after the end; `fill` draws for real.
+Run Play(const std::filesystem::path& directory, const std::filesystem::path& file, bool fill) {
+    GameHost::Options options;
+    options.headless = true;
+    options.virtualClock = true;
+    options.dataDirectory = directory;
+    options.replay = file;
+    options.drawEachFrame = fill;
+    GameHost host(options);
+    DrawWithoutFill draw;
+    Run run;
+    int after = 0;
+    for (int frame = 0; frame < MaxFrames && after < FramesAfterTheEnd; ++frame) {
+        const double start = ThreadSeconds();
+        host.RunFrame();
+        if (!fill) run.maxDrawCalls = std::max(run.maxDrawCalls, draw.Draw());
+        run.frameMs.push_back((ThreadSeconds() - start) * 1000);
+        if (host.ReplayDone()) ++after;
+    }
+    if (after < FramesAfterTheEnd) throw std::runtime_error("the battle did not reach its end");
+    return run;
+}
+
+}  // namespace
+
+int main() {
+    try {
+        std::string pattern = std::filesystem::temp_directory_path() / "vestrik-battle-XXXXXX";
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a data directory");
+        const std::filesystem::path directory = pattern;
+        const Replay replay = Busiest();
+        const std::filesystem::path file = directory / "battle.jsonl";
+        if (!replay.Save(file)) throw std::runtime_error("cannot write the battle");
+
+        const Run cpu = Play(directory, file, false);
+        const Run filled = Play(directory, file, true);
+        std::filesystem::remove_all(directory);
+        std::printf("battle %s: %zu states, %zu frames\n", replay.Header.GameId.c_str(),
+                    replay.States.size(), cpu.frameMs.size());
+        std::printf("figure battle_frame_cpu_p50_ms %.3f ms\n", Percentile(cpu.frameMs, 0.5));
+        std::printf("figure battle_frame_cpu_p99_ms %.3f ms\n", Percentile(cpu.frameMs, 0.99));
+        std::printf("figure battle_drawcalls_max %d count\n", cpu.maxDrawCalls);
+        std::printf("figure battle_frame_with_fill_ms %.3f ms\n", Percentile(filled.frameMs, 0.5));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench_battle: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
