@@ -349,7 +349,7 @@ TEST_F(TutorialTest,
     })) << "no tutorial chest in a slot";
     for (const char* lesson : {"tutorial-welcome-en", "tutorial-drag-1-en", "tutorial-drag-2-en",
                                "tutorial-drag-3-en", "tutorial-drag-4-en", "tutorial-rotation-en",
-                               "tutorial-scores-en", "tutorial-end-of-game-en"})
+                               "tutorial-scores-en", "tutorial-mana-en", "tutorial-end-of-game-en"})
         EXPECT_NE(std::find(screenshots.begin(), screenshots.end(), lesson), screenshots.end())
             << lesson;
 
