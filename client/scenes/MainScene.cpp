@@ -19,6 +19,7 @@
 #include "client/services/Services.h"
 #include "client/services/ads/IAd.h"
 #include "client/services/analytics/IAnalytics.h"
+#include "client/services/analytics/TutorialHelper.h"
 #include "client/services/cloudsave/ICloudSave.h"
 #include "client/services/purchases/IPurchases.h"
 #include "client/ui/LocaleChoice.h"
@@ -38,8 +39,6 @@
 namespace {
 
 constexpr const char* LobbySceneName = "Lobby";
-// The analytics' number of the tutorial's loading phase.
-constexpr int TutorialLoadingPhase = 1;
 // The main scene and the loading screen, first in the build order, stay when the main scene
 // comes back.
 constexpr int KeptScenes = 2;
@@ -198,7 +197,7 @@ engine::Routine MainScene::LoadLobby() {
 }
 
 engine::Routine MainScene::LoadTutorial() {
-    Services::Analytics()->SendTutorialEvent(TutorialLoadingPhase);
+    TutorialHelper::PhaseReached(TutorialPhase::Loading);
     co_await engine::NextFrame();
     LoadingScene::MessageKey() = "Starting_Tutorial";
     LPClient::SendPacket(RequestFindGame{GameType::Tutorial});

@@ -7,6 +7,7 @@
 #include "client/battle/view/Sticking.h"
 #include "client/battle/view/Tile.h"
 #include "client/battle/view/UIHolder.h"
+#include "client/battle/visualizers/tutorial/TutorialMessage.h"
 #include "client/data/DataBase.h"
 #include "client/scenes/CameraExtension.h"
 #include "engine/core/Node.h"
@@ -44,7 +45,7 @@ engine::Vector2 Mana::TileAnchoredPosition(int tileId) {
         *game->Camera(), Sticking::CellIndexToCoords(tile->CellIndex(), false), *canvasRect);
 }
 
-engine::Routine Mana::MoveToManaCounter(std::string playerId, int tileId, bool) {
+engine::Routine Mana::MoveToManaCounter(std::string playerId, int tileId, bool tutorial) {
     const engine::Vector2 start = TileAnchoredPosition(tileId);
     const engine::Vector2 up = start + engine::Vector2(0, MoveUpDelta);
     const bool local = DataBase::Udb() && DataBase::Udb()->PlayerId == playerId;
@@ -52,10 +53,30 @@ engine::Routine Mana::MoveToManaCounter(std::string playerId, int tileId, bool) 
     co_await Move(MoveUpDuration, brask::Easing::CircEaseOut, start, up, base,
                   MoveUpScaleMultiplier);
     co_await engine::Seconds(WaitBeforeMoveToCounter);
+    if (tutorial && local) co_await ExplainInTheTutorial(up);
     if (PlayerUI* panel = PanelOf(playerId))
         co_await Move(MoveToManaCounterDuration, brask::Easing::QuartEaseIn, up,
                       panel->ManaPosition(), MoveUpScaleMultiplier, base);
     brask::Pool::Destroy(GetNode());
+}
+
+engine::Routine Mana::ExplainInTheTutorial(engine::Vector2 up) {
+    Game* game = Game::Instance();
+    UIHolder* hud = game ? game->UIHolder() : nullptr;
+    if (!hud) co_return;
+    // The halo lies just behind the orb while the explanation is up.
+    engine::Node& halo = brask::Pool::Instantiate(hud->HaloPrefab());
+    engine::Node* canvas = GetNode().Parent();
+    if (canvas) {
+        halo.SetParent(*canvas, false);
+        halo.SetSiblingIndex(GetNode().SiblingIndex());
+    }
+    if (auto* rect = halo.GetComponent<engine::RectTransform>())
+        rect->SetAnchoredPosition(_rectTransform ? _rectTransform->AnchoredPosition() : up);
+    engine::Handle<engine::Node> haloHandle = &halo;
+    co_await TutorialMessage::ShowAndWait(TutorialMessageType::ShowManaExplanation,
+                                          {up.x - 5, up.y - 250}, false);
+    if (haloHandle) brask::Pool::Destroy(*haloHandle);
 }
 
 engine::Routine Mana::MoveToTile(std::string playerId, int tileId) {

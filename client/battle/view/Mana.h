@@ -42,5 +42,8 @@ protected:
     void Awake() override;
 
 private:
+    // The halo and the mana explanation of the tutorial, until the player closes it.
+    engine::Routine ExplainInTheTutorial(engine::Vector2 up);
+
     engine::Handle<engine::RectTransform> _rectTransform;
 };

@@ -7,6 +7,7 @@
 #include "client/data/DataBase.h"
 #include "client/sound/SoundController.h"
 #include "client/ui/Localized.h"
+#include "client/ui/LootSprite.h"
 
 void TurnUI::SetParts(Localized& text, engine::Image& image) {
     _text = &text;
@@ -14,9 +15,14 @@ void TurnUI::SetParts(Localized& text, engine::Image& image) {
     _imageRectTransform = image.GetComponent<engine::RectTransform>();
     if (_imageRectTransform)
         _imageRectTransform->GetTransform().SetLocalScale(engine::Vector3(0, 1.4f, 1));
-    engine::Color clear = image.Color();
-    clear.a = 0;
-    image.SetColor(clear);
+    _backdropColor = image.Color();
+    _backdropColor.a = 0;
+    image.SetColor(_backdropColor);
+    // The picture whitens its image when it arrives: the banner's colour goes back on it.
+    if (auto* picture = image.GetComponent<LootSprite>())
+        _backdropLoaded = picture->DataLoaded.Subscribe([this](LootSprite::LootDataPointer) {
+            if (_image) _image->SetColor(_backdropColor);
+        });
     if (engine::Text* label = text.Text()) {
         engine::Color c = label->Color();
         c.a = 0;
@@ -34,13 +40,11 @@ engine::Routine TurnUI::Show(std::string playerId, bool turnSkip) {
     engine::Handle<engine::Image> image = _image;
     engine::Handle<engine::RectTransform> rect = _imageRectTransform;
     engine::Handle<Localized> text = _text;
-    auto setBackdrop = [image, rect, backdrop](float scaleX, float scaleY, float alpha) {
+    auto setBackdrop = [this, image, rect, backdrop](float scaleX, float scaleY, float alpha) {
         if (rect) rect->GetTransform().SetLocalScale(engine::Vector3(scaleX, scaleY, 1));
-        if (image) {
-            engine::Color c = backdrop;
-            c.a = alpha;
-            image->SetColor(c);
-        }
+        _backdropColor = backdrop;
+        _backdropColor.a = alpha;
+        if (image) image->SetColor(_backdropColor);
     };
     auto setTextAlpha = [text](float alpha) {
         engine::Text* label = text ? text->Text() : nullptr;
@@ -51,22 +55,11 @@ engine::Routine TurnUI::Show(std::string playerId, bool turnSkip) {
     };
     co_await brask::Tweener(
         Duration, [&](float p) { setBackdrop(p, 1.4f - 0.4f * p, p); }, brask::Easing::QuadEaseOut);
-    // The backdrop's picture may arrive meanwhile and whiten it: its colour is set every frame.
     co_await brask::Tweener(
-        Duration,
-        [&](float p) {
-            setBackdrop(1, 1, 1);
-            setTextAlpha(p);
-        },
-        brask::Easing::QuadEaseOut);
-    co_await brask::Tweener(Duration, [&](float) { setBackdrop(1, 1, 1); });
+        Duration, [&](float p) { setTextAlpha(p); }, brask::Easing::QuadEaseOut);
+    co_await engine::Seconds(Duration);
     co_await brask::Tweener(
-        Duration / 2,
-        [&](float p) {
-            setBackdrop(1, 1, 1);
-            setTextAlpha(1 - p);
-        },
-        brask::Easing::QuadEaseIn);
+        Duration / 2, [&](float p) { setTextAlpha(1 - p); }, brask::Easing::QuadEaseIn);
     co_await brask::Tweener(
         Duration / 2, [&](float p) { setBackdrop(1 - p, 1 + 0.4f * p, 1 - p); },
         brask::Easing::QuadEaseIn);

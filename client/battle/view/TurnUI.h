@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -31,4 +32,6 @@ private:
     engine::Handle<Localized> _text;
     engine::Handle<engine::Image> _image;
     engine::Handle<engine::RectTransform> _imageRectTransform;
+    engine::Color _backdropColor;
+    engine::Subscription _backdropLoaded;
 };

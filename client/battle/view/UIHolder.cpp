@@ -18,9 +18,11 @@
 #include "client/battle/view/Tile.h"
 #include "client/battle/view/TimerSun.h"
 #include "client/battle/view/TurnUI.h"
+#include "client/battle/visualizers/tutorial/TutorialMessage.h"
 #include "client/net/LPClient.h"
 #include "client/scenes/AppFlow.h"
 #include "client/services/analytics/StandardEvents.h"
+#include "client/services/analytics/TutorialHelper.h"
 #include "client/ui/ButtonWithValue.h"
 #include "client/ui/DialogTemplates.h"
 #include "client/ui/Localized.h"
@@ -385,6 +387,7 @@ UIHolder& UIHolder::Build(engine::Node& battle) {
     parts.endGameUI = &endGame;
     parts.manaPrefab = &ManaTemplate();
     parts.haloPrefab = &HaloTemplate();
+    parts.tutorialMessagePrefab = &TutorialMessage::Template();
     hud.SetParts(parts);
     engine::Handle<UIHolder> handle = &hud;
     hud._optionsClick = options.OnClick.Subscribe([handle] {
@@ -464,7 +467,8 @@ void UIHolder::OnOptionsClick() {
 
 void UIHolder::OptionsDialogOnButtonClicked(int buttonIndex) {
     if (buttonIndex != 0) return;
-    LPClient::SendPacket(RequestSurrender{});
     Game* game = Game::Instance();
+    if (game && game->IsTutorial()) TutorialHelper::PhaseReached(TutorialPhase::Skipped);
+    LPClient::SendPacket(RequestSurrender{});
     StandardEvents::LevelSkip(game ? game->GameId() : std::string());
 }

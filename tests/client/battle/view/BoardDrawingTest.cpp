@@ -86,3 +86,22 @@ TEST_F(BoardDrawingTest, CapturedTilesShowTheirOwnersColour) {
     EXPECT_GT(theirs.r, theirs.b);
     EXPECT_GT(theirs.r, free.r);
 }
+
+TEST_F(BoardDrawingTest, TheTokenStandsOverItsTileWithItsHearts) {
+    // Around the token's tile: its hearts (pink, nothing else on the board is) and its wooden
+    // stand covering the turf.
+    const engine::Vector3 centre = camera->WorldToScreenPoint(tiles[5]->GetTransform().Position());
+    int heart = 0;
+    int wood = 0;
+    for (int y = -120; y <= 120; ++y) {
+        for (int x = -120; x <= 120; ++x) {
+            const engine::Color32 c = renderer.ReadPixel(static_cast<int>(centre.x) + x,
+                                                         1279 - static_cast<int>(centre.y) + y);
+            heart += c.r > 190 && c.g < 120 && c.b > c.g + 20 ? 1 : 0;
+            wood += c.r > c.g + 30 && c.g > c.b + 20 && c.r > 120 ? 1 : 0;
+        }
+    }
+    // Without the token the same square holds no heart and under a hundred wooden pixels.
+    EXPECT_GT(heart, 200);
+    EXPECT_GT(wood, 3000);
+}

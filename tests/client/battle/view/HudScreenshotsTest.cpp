@@ -13,7 +13,6 @@
 #include "client/ui/Locale.h"
 #include "client/ui/Localized.h"
 #include "client/ui/OwnerMarks.h"
-#include "engine/input/HitArea.h"
 #include "tests/client/battle/view/BattleHudFixture.h"
 
 namespace {
@@ -24,11 +23,6 @@ class HudScreenshotsTest : public BattleHudFixture {
 protected:
     HudScreenshotsTest() {
         map = &MapScaler::AddTo(TestScene(), *engine::Camera::Main());
-        // Taps on the background are not part of these pictures; its touch area would take the
-        // presses meant for the hand's tokens.
-        if (engine::Node* background = TestScene().FindRoot("Background"))
-            for (auto* area : background->GetComponentsInChildren<engine::HitArea>())
-                area->SetEnabled(false);
         mapRoot = &map->GetNode();
         Sticking::UpdateDelta(mapRoot);
         std::vector<TileSpec> tiles;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/battle/logic/DigitalVestrikStateObserver.h"
 #include "client/battle/view/EndTurnTimer.h"
 #include "client/battle/view/TurnUI.h"
 #include "client/net/IAppFlow.h"
@@ -146,6 +147,29 @@ TEST_F(TurnTimerTest, TheTurnBannerSaysWhoseTurnItIsInTheirColour) {
         EXPECT_FALSE(shown.IsRunning()) << "1.2 s in all";
         EXPECT_FLOAT_EQ(banner.Backdrop()->Color().a, 0);
     }
+}
+
+TEST_F(TurnTimerTest, DuringHistoryPlaybackBothGaugesAreEmptyAndAfterItTheTurnsGaugeRefills) {
+    Notify(Them, 20, 30, false);
+    RunSeconds(3);
+    const float before = Sun().EnemyFill();
+    EXPECT_LT(before, 0.9f);
+    // The turn passes to the opponent: its banner holds the playback for 1.2 s.
+    HistoryItem item;
+    item.T = "TurnChanged";
+    item.D.PlayerId = Them;
+    item.D.TurnNumber = 3;
+    engine::RoutineHandle playback = game->StartRoutine(
+        DigitalVestrikStateObserver::ShowTurnHistory(game->CurrentState(), {item}));
+    Loop().RunFrames(10);
+    ASSERT_TRUE(DigitalVestrikStateObserver::ShowingTurnHistory());
+    EXPECT_FLOAT_EQ(Sun().PlayerFill(), 0);
+    EXPECT_FLOAT_EQ(Sun().EnemyFill(), 0);
+    ASSERT_TRUE(RunUntil([&] { return !playback.IsRunning(); }));
+    Loop().RunFrames(2);
+    EXPECT_GT(Sun().EnemyFill(), 0.95f) << "it restarts full and glides down again";
+    RunSeconds(4);
+    EXPECT_LT(Sun().EnemyFill(), 0.9f);
 }
 
 // Without a battle, a countdown notification changes nothing.

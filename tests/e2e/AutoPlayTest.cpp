@@ -1,0 +1,90 @@
+// The game playing itself from a returning player's lobby, headless on the virtual clock,
+// against the embedded server's bot over HTTP, only through the pointer.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/host/GameHost.h"
+#include "client/battle/logic/Game.h"
+#include "client/battle/view/AutoPlay.h"
+#include "client/battle/view/EndGameUI.h"
+#include "client/battle/view/UIHolder.h"
+#include "client/data/DataBase.h"
+#include "engine/core/SceneManager.h"
+#include "tests/engine/ui/ShownTexts.h"
+#include "tests/support/TemporaryDirectory.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class AutoPlayTest : public ::testing::Test {
+protected:
+    bool RunUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            host->RunFrame();
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    static bool Shown(const std::string& text) {
+        for (const ShownTexts::Label& label : ShownTexts::All())
+            if (label.text == text) return true;
+        return false;
+    }
+
+    TemporaryDirectory directory;
+    std::unique_ptr<GameHost> host;
+};
+
+TEST_F(AutoPlayTest, ThreeBattlesEachEndOnTheEndScreenAndComeBackToTheLobby) {
+    GameHost::Options options;
+    options.headless = true;
+    options.virtualClock = true;
+    options.dataDirectory = directory.Path();
+    options.localGame.TutorialCompleted = true;
+    options.localGame.Battles.Estimate = 1s;
+    options.localGame.Battles.BotJoinDelay = 0ms;
+    options.localGame.Battles.BotThinkDelay = 0ms;
+    host = std::make_unique<GameHost>(options);
+    ASSERT_TRUE(
+        RunUntil([] { return engine::SceneManager::GetSceneByName("Lobby") != nullptr; }, 60s));
+
+    std::vector<std::string> lines;
+    int endScreens = 0;
+    bool onEndScreen = false;
+    AutoPlay& play =
+        AutoPlay::Start(3, 11, [&](const std::string& line) { lines.push_back(line); });
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Game* game = Game::Instance();
+            const bool shown = game && game->UIHolder() && game->UIHolder()->EndGameUI() &&
+                               game->UIHolder()->EndGameUI()->Shown();
+            if (shown && !onEndScreen) ++endScreens;
+            onEndScreen = shown;
+            return play.Done();
+        },
+        900s));
+    ASSERT_EQ(lines.size(), 3u);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        EXPECT_EQ(lines[i].rfind("battle " + std::to_string(i + 1) + ": ", 0), 0u);
+        EXPECT_EQ(lines[i].find("unfinished"), std::string::npos);
+    }
+    EXPECT_EQ(endScreens, 3);
+    // Back in the lobby, whose header shows what the server says the player has now.
+    ASSERT_TRUE(RunUntil([] { return !Game::Instance(); }, 30s));
+    host->Run(60);
+    ASSERT_TRUE(DataBase::Udb());
+    EXPECT_TRUE(Shown(std::to_string(DataBase::Udb()->Coins())));
+    EXPECT_TRUE(Shown(std::to_string(DataBase::Udb()->Fame())));
+}
+
+}  // namespace
