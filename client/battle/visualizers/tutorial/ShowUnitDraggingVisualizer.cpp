@@ -97,6 +97,12 @@ std::optional<engine::Routine> ShowUnitDraggingVisualizer::Visualize(
         return std::nullopt;
     }
 
+    // The copy takes its pointing hand from the battle's templates.
+    if (!game->GamePrefabs().TutorialPointer) {
+        ::GamePrefabs prefabs = game->GamePrefabs();
+        prefabs.TutorialPointer = &PointerTemplate();
+        game->SetGamePrefabs(prefabs);
+    }
     Lesson& lesson = Current();
     if (lesson.copy) engine::Node::Destroy(lesson.copy->GetNode());
     HideMessage();

@@ -34,6 +34,7 @@ constexpr Vector2 CaptionSize{520, 56};
 constexpr Vector2 CaptionPosition{0, 96};
 constexpr Vector2 ContentSize{540, 170};
 constexpr Vector2 ContentPosition{0, -30};
+constexpr Vector2 ContentAloneSize{540, 250};
 constexpr Vector2 CaptionBesideLogoSize{380, 56};
 constexpr Vector2 CaptionBesideLogoPosition{80, 96};
 constexpr Vector2 ContentBesideLogoSize{380, 200};
@@ -106,10 +107,18 @@ engine::Routine Shake(engine::Handle<RectTransform> rect, Vector2 home) {
     }
 }
 
-void Place(RectTransform* rect, Vector2 size, Vector2 position) {
-    if (!rect) return;
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
+struct Place {
+    Vector2 size;
+    Vector2 position;
+};
+
+// Where the body text goes: beside the logo, under the caption, or filling a panel that has
+// neither.
+Place ContentPlace(const Contents& contents) {
+    if (!contents.large) return {SmallContentSize, SmallContentPosition};
+    if (contents.logo) return {ContentBesideLogoSize, ContentBesideLogoPosition};
+    if (contents.caption) return {ContentSize, ContentPosition};
+    return {ContentAloneSize, {}};
 }
 
 }  // namespace
@@ -224,10 +233,6 @@ std::optional<engine::Routine> TutorialMessage::Show(TutorialMessageType type, V
         if (engine::Node* lower = parent->FindChild(LowerSiblingName))
             node.SetSiblingIndex(lower->SiblingIndex() - 1);
     }
-    if (_background) {
-        const Vector2 pivot = _background->Pivot();
-        _background->SetPivot({pivot.x, topAnchored ? TopAnchoredPivot : 0.5f});
-    }
     const bool wasShown = _shown && !_hiding;
     const bool wasSmall = wasShown && !Closable(_type);
     if (!wasShown) {
@@ -243,8 +248,8 @@ std::optional<engine::Routine> TutorialMessage::Show(TutorialMessageType type, V
     if (_blocking) MoveToken::TokenMoveTime = false;
     StopRoutine(_fade);
     _fade = StartRoutine(Fade(wasShown ? Alpha() : 0, 1, false));
-    if (_rectTransform) _rectTransform->SetAnchoredPosition(position);
     SetContents(type);
+    if (_rectTransform) _rectTransform->SetAnchoredPosition(KeepOnCanvas(position, topAnchored));
 
     StopRoutine(_animation);
     if (type == TutorialMessageType::ShowUnitDragging ||
@@ -257,6 +262,29 @@ std::optional<engine::Routine> TutorialMessage::Show(TutorialMessageType type, V
     Messages().currentType = type;
     Messages().currentPosition = position;
     return std::nullopt;
+}
+
+// A bubble hangs below its point when top-anchored; one that would leave the canvas stands above
+// its point instead, and is then moved in as far as it must: a panel whose close button is off
+// the screen could never be closed.
+Vector2 TutorialMessage::KeepOnCanvas(Vector2 position, bool topAnchored) {
+    if (!_background) return position;
+    const Vector2 size = _background->SizeDelta();
+    const engine::Node* parent = GetNode().Parent();
+    const auto* canvas = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    const Vector2 half = canvas ? Vector2(canvas->Width() / 2, canvas->Height() / 2) : Vector2();
+    float pivot = topAnchored ? TopAnchoredPivot : 0.5f;
+    if (canvas && topAnchored && position.y - pivot * size.y < -half.y + CanvasMargin)
+        pivot = 1 - TopAnchoredPivot;
+    _background->SetPivot({_background->Pivot().x, pivot});
+    if (!canvas) return position;
+    const auto clamp = [](float value, float low, float high) {
+        return low > high ? (low + high) / 2 : std::clamp(value, low, high);
+    };
+    return {
+        clamp(position.x, -half.x + size.x / 2 + CanvasMargin, half.x - size.x / 2 - CanvasMargin),
+        clamp(position.y, -half.y + pivot * size.y + CanvasMargin,
+              half.y - (1 - pivot) * size.y - CanvasMargin - AnimationMoveDelta)};
 }
 
 void TutorialMessage::ShowCurrent() {
@@ -273,15 +301,23 @@ void TutorialMessage::SetContents(TutorialMessageType type) {
     if (_canvasGroup) _canvasGroup->SetBlocksRaycasts(contents.large);
     if (_captionRectTransform) {
         _captionRectTransform->GetNode().SetActive(contents.caption.has_value());
-        Place(_captionRectTransform.Get(), contents.logo ? CaptionBesideLogoSize : CaptionSize,
-              contents.logo ? CaptionBesideLogoPosition : CaptionPosition);
+        _captionRectTransform->SetSizeDelta(contents.logo ? CaptionBesideLogoSize : CaptionSize);
+        _captionRectTransform->SetAnchoredPosition(contents.logo ? CaptionBesideLogoPosition
+                                                                 : CaptionPosition);
     }
-    if (_captionText && contents.caption) _captionText->SetKey(*contents.caption);
-    if (contents.large) {
-        Place(_contentRectTransform.Get(), contents.logo ? ContentBesideLogoSize : ContentSize,
-              contents.logo ? ContentBesideLogoPosition : ContentPosition);
-    } else {
-        Place(_contentRectTransform.Get(), SmallContentSize, SmallContentPosition);
+    if (_captionText && contents.caption) {
+        // A blank caption keeps its line empty.
+        if (contents.caption->empty()) {
+            _captionText->SetKey(std::nullopt);
+            if (engine::Text* text = _captionText->Text()) text->SetText(" ");
+        } else {
+            _captionText->SetKey(*contents.caption);
+        }
+    }
+    const Place content = ContentPlace(contents);
+    if (_contentRectTransform) {
+        _contentRectTransform->SetSizeDelta(content.size);
+        _contentRectTransform->SetAnchoredPosition(content.position);
     }
     if (_contentText) {
         _contentText->SetKey(std::string(contents.content));
@@ -349,9 +385,5 @@ void TutorialMessage::ShakeText() {
     if (!_shown || !_contentRectTransform) return;
     StopRoutine(_shake);
     engine::Handle<RectTransform> rect = _contentRectTransform;
-    const Contents contents = ContentsOf(_type);
-    const Vector2 home = contents.large
-                             ? (contents.logo ? ContentBesideLogoPosition : ContentPosition)
-                             : SmallContentPosition;
-    _shake = StartRoutine(Shake(rect, home));
+    _shake = StartRoutine(Shake(rect, ContentPlace(ContentsOf(_type)).position));
 }

@@ -33,6 +33,8 @@ public:
     // Seconds of one way of the bobbing.
     static constexpr float BobbingDuration = 0.5f;
     static constexpr float TopAnchoredPivot = 1.15f;
+    // The least room between a bubble and the canvas's edge.
+    static constexpr float CanvasMargin = 8;
 
     // The bubble's layout.
     static const engine::Template& Template();
@@ -103,6 +105,7 @@ private:
     static Shared& Messages() { return ClientContext::Get<Shared>(); }
 
     void SetContents(TutorialMessageType type);
+    engine::Vector2 KeepOnCanvas(engine::Vector2 position, bool topAnchored);
     engine::Routine Fade(float from, float to, bool thenRelease);
     // Ends once this showing of the bubble is over.
     static engine::Routine WaitUntilClosed(engine::Handle<TutorialMessage> message,
