@@ -16,19 +16,24 @@ constexpr std::int32_t TutorialManaTurn = 5;
 
 }  // namespace
 
-engine::Routine ManaAddedVisualizer::AddMana(std::string playerId, int tileId, int newManaValue,
-                                             bool tutorial) {
+Mana* ManaAddedVisualizer::TakeOrb() {
     Game* game = Game::Instance();
     UIHolder* hud = game ? game->UIHolder() : nullptr;
-    if (!hud || !hud->FrontCanvas()) co_return;
-    Mana* made = PooledView::Take<Mana>(&hud->ManaPrefab());
-    if (!made) co_return;
-    Mana& orb = *made;
+    if (!hud || !hud->FrontCanvas()) return nullptr;
+    Mana* orb = PooledView::Take<Mana>(&hud->ManaPrefab());
+    if (!orb) return nullptr;
     engine::Node& canvas = hud->FrontCanvas()->GetNode();
-    orb.GetNode().SetParent(canvas, false);
-    orb.GetNode().SetSiblingIndex(static_cast<int>(canvas.ChildCount()) - 2);
+    orb->GetNode().SetParent(canvas, false);
+    orb->GetNode().SetSiblingIndex(static_cast<int>(canvas.ChildCount()) - 2);
+    return orb;
+}
+
+engine::Routine ManaAddedVisualizer::AddMana(std::string playerId, int tileId, int newManaValue,
+                                             bool tutorial) {
+    Mana* orb = TakeOrb();
+    if (!orb) co_return;
     BattleSound::Play(SoundKey::GotMana);
-    co_await orb.MoveToManaCounter(playerId, tileId, tutorial);
+    co_await orb->MoveToManaCounter(playerId, tileId, tutorial);
     if (PlayerUI* panel = PlayerUtils::PanelOf(playerId)) panel->UpdateManaCountUI(newManaValue);
 }
 

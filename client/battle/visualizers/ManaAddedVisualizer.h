@@ -6,6 +6,8 @@
 #include "client/battle/logic/IHistoryVisualizer.h"
 #include "protocol/model/ManaAdded.h"
 
+class Mana;
+
 // Plays mana gained: an orb flies from the tile to the player's counter. The tutorial explains
 // mana once per run, at its fifth turn.
 class ManaAddedVisualizer final : public IHistoryVisualizer {
@@ -14,6 +16,9 @@ public:
 
     static engine::Routine AddMana(std::string playerId, int tileId, int newManaValue,
                                    bool tutorial);
+    // A mana orb from the pool on the HUD's front canvas, just under its topmost overlay; null
+    // without a HUD.
+    static Mana* TakeOrb();
 
     bool Instant() const override { return false; }
     std::optional<engine::Routine> Visualize(const State& state,

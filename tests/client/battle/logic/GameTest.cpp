@@ -305,3 +305,21 @@ TEST_F(GameTest, TheNearestTileWinsWithinTheSearchDistance) {
     EXPECT_EQ(TileUtils::FindNearestTileId({cell.x + 0.5f, cell.y, 0}, 0.4f), -1);
     EXPECT_EQ(TileUtils::FindNearestTileId({cell.x + 0.5f, cell.y, 0}, 0.5f), 4);
 }
+
+TEST_F(GameTest, ComingBackFromTheBackgroundStartsTheGameAgainFromClean) {
+    int mainLoads = 0;
+    engine::SceneManager::Register("Main", [&](engine::Scene&) { ++mainLoads; });
+    Queue(MakeState(1));
+    Open();
+    ASSERT_TRUE(PlayOut());
+    Game::OnApplicationPause(true);
+    Loop().RunFrames(5);
+    EXPECT_EQ(mainLoads, 0) << "going away does nothing by itself";
+    EXPECT_NE(Game::Instance(), nullptr);
+
+    Game::OnApplicationPause(false);
+    Loop().RunFrames(5);
+    EXPECT_EQ(mainLoads, 1);
+    EXPECT_EQ(Game::Instance(), nullptr) << "the battle goes with the clean start";
+    EXPECT_EQ(DataBase::Udb(), nullptr) << "the user's data goes too";
+}
