@@ -23,6 +23,7 @@
 #include "client/battle/visualizers/tutorial/TutorialVisualizers.h"
 #include "client/data/DataBase.h"
 #include "client/scenes/LoadingScene.h"
+#include "client/services/analytics/TutorialHelper.h"
 #include "client/ui/Localized.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -342,6 +343,10 @@ TEST_F(TutorialTest,
          {TutorialMessageType::Welcome, TutorialMessageType::ScorePointsExplanation1,
           TutorialMessageType::ScorePointsExplanation2, TutorialMessageType::EndOfGameExplanation})
         EXPECT_TRUE(player.PanelsClosed().count(panel)) << static_cast<int>(panel);
+    // Every lesson's drop and confirmation reached the analytics, and the loading before them.
+    for (int phase = static_cast<int>(TutorialPhase::Loading);
+         phase <= static_cast<int>(TutorialPhase::UnitAccepted4); ++phase)
+        EXPECT_TRUE(TutorialHelper::Reported(static_cast<TutorialPhase>(phase))) << phase;
     const Udb& udb = *DataBase::Udb();
     EXPECT_EQ(udb.OnboardingProgress(), OnboardingProgress::BattleTutorialCompleted);
     EXPECT_TRUE(std::any_of(udb.Chests().begin(), udb.Chests().end(), [](const Chest& chest) {
