@@ -208,6 +208,11 @@ TEST_F(GameTest, BadIdsAndKindsAreLoggedOnceAndTheBattleGoesOn) {
     sh.State.MapState.Tiles[4].Score = -3;
     sh.State.TokensState.Tokens[1].PlacedToField = true;
     sh.State.TokensState.Tokens[1].TileId = 40;
+    sh.State.TokensState.Tokens[3].LDBTokenId = "NRT_Nobody";
+    Ldb design;
+    design.Tokens.resize(1);
+    design.Tokens[0].Id = "NRT_Spearman";
+    DataBase::SetLdb(design);
     HistoryItemData outside;
     outside.TokenId = 99;
     outside.TileId = -7;
@@ -231,6 +236,7 @@ TEST_F(GameTest, BadIdsAndKindsAreLoggedOnceAndTheBattleGoesOn) {
     EXPECT_EQ(log.Count("unknown kind \"TILE_Nowhere\""), 1);
     EXPECT_EQ(log.Count("the placing of a token or tile not on the board"), 1);
     EXPECT_EQ(log.Count("a token on a tile that is not on the board"), 1);
+    EXPECT_EQ(log.Count("a token of unknown kind \"NRT_Nobody\""), 1);
     EXPECT_EQ(sounds.back(), SoundKey::BuildWall);
 }
 
