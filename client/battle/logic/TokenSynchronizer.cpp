@@ -1,6 +1,8 @@
 #include "client/battle/logic/TokenSynchronizer.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "client/battle/logic/Game.h"
 #include "client/battle/logic/PlayerUtils.h"
@@ -11,6 +13,7 @@
 #include "client/battle/view/MoveToken.h"
 #include "client/battle/view/Tile.h"
 #include "client/battle/view/UIHolder.h"
+#include "client/data/DataBase.h"
 #include "client/ui/TokenView.h"
 #include "engine/core/Node.h"
 #include "engine/core/Template.h"
@@ -21,6 +24,13 @@ namespace {
 
 constexpr const char* DefaultOrb = "ORB_Default";
 constexpr const char* DefaultBasement = "BAS_Default";
+
+// Without a design database every kind passes: there is nothing to tell it by.
+bool KnownToken(const std::string& id) {
+    const auto& tokens = DataBase::Ldb().Tokens;
+    return tokens.empty() || std::any_of(tokens.begin(), tokens.end(),
+                                         [&](const LdbToken& token) { return token.Id == id; });
+}
 
 void Place(engine::Node& node, engine::Vector3 position, float scale) {
     node.GetTransform().SetPosition(position);
@@ -80,6 +90,8 @@ void TokenSynchronizer::OnStateChange(const State& state) {
         if (engine::Node* marker = runtime.TokenShadowAt(id)) Place(*marker, inHand, handScale);
 
         view->Ability = s.Ability;
+        if (!KnownToken(s.LDBTokenId))
+            game->ReportBadInput("a token of unknown kind \"" + s.LDBTokenId + "\"");
         TokenView& look = view->TokenView();
         look.SetSkin(s.LDBTokenId);
         if (TokenUtils::IsSpell(s.Ability)) {

@@ -35,6 +35,18 @@ HistoryItemData Capture(const char* player, int tile) {
 
 class GameTest : public BattleFixture {
 protected:
+    // Plays until idle (bounded in real time); true when a playback was seen running at the end
+    // of some frame, that is when it took longer than the frame it started in.
+    bool PlayOutSeeingPlayback() {
+        bool seen = false;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!Idle() && std::chrono::steady_clock::now() < deadline) {
+            Loop().RunFrame();
+            seen = seen || DigitalVestrikStateObserver::ShowingTurnHistory();
+        }
+        return seen;
+    }
+
     // The turns of the states the controller accepts, as it accepts them.
     std::vector<int> AcceptedTurns() {
         std::vector<int> turns;
@@ -139,12 +151,7 @@ TEST_F(GameTest, AHistoryOfInstantItemsIsPlayedWithinOneFrame) {
                       Item("WallAdded", Between(3, 4))};
     Queue(sh);
     Open();
-    bool seenPlaying = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!Idle() && std::chrono::steady_clock::now() < deadline) {
-        Loop().RunFrame();
-        seenPlaying = seenPlaying || DigitalVestrikStateObserver::ShowingTurnHistory();
-    }
+    const bool seenPlaying = PlayOutSeeingPlayback();
     ASSERT_TRUE(Idle());
     EXPECT_FALSE(seenPlaying);
     EXPECT_EQ(Game::Instance()->Runtime().TileAt(3)->PlayerId(), Me);
@@ -188,12 +195,7 @@ TEST_F(GameTest, AnAttackOnATileNobodyHoldsShowsNothing) {
     sh.TurnHistory = {Item("TokenAttacked", attack), Item("WallAdded", Between(0, 1))};
     Queue(sh);
     Open();
-    bool seenPlaying = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!Idle() && std::chrono::steady_clock::now() < deadline) {
-        Loop().RunFrame();
-        seenPlaying = seenPlaying || DigitalVestrikStateObserver::ShowingTurnHistory();
-    }
+    const bool seenPlaying = PlayOutSeeingPlayback();
     ASSERT_TRUE(Idle());
     EXPECT_FALSE(seenPlaying) << "the attack took time";
     EXPECT_EQ(sounds, (std::vector<SoundKey>{SoundKey::BuildWall}));
@@ -206,6 +208,11 @@ TEST_F(GameTest, BadIdsAndKindsAreLoggedOnceAndTheBattleGoesOn) {
     sh.State.MapState.Tiles[4].Score = -3;
     sh.State.TokensState.Tokens[1].PlacedToField = true;
     sh.State.TokensState.Tokens[1].TileId = 40;
+    sh.State.TokensState.Tokens[3].LDBTokenId = "NRT_Nobody";
+    Ldb design;
+    design.Tokens.resize(1);
+    design.Tokens[0].Id = "NRT_Spearman";
+    DataBase::SetLdb(design);
     HistoryItemData outside;
     outside.TokenId = 99;
     outside.TileId = -7;
@@ -229,6 +236,7 @@ TEST_F(GameTest, BadIdsAndKindsAreLoggedOnceAndTheBattleGoesOn) {
     EXPECT_EQ(log.Count("unknown kind \"TILE_Nowhere\""), 1);
     EXPECT_EQ(log.Count("the placing of a token or tile not on the board"), 1);
     EXPECT_EQ(log.Count("a token on a tile that is not on the board"), 1);
+    EXPECT_EQ(log.Count("a token of unknown kind \"NRT_Nobody\""), 1);
     EXPECT_EQ(sounds.back(), SoundKey::BuildWall);
 }
 
