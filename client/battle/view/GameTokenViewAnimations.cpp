@@ -16,6 +16,7 @@
 #include "client/battle/view/Sticking.h"
 #include "client/battle/view/Tile.h"
 #include "client/battle/view/UIHolder.h"
+#include "client/battle/visualizers/tutorial/TutorialMessage.h"
 #include "client/sound/SoundController.h"
 #include "client/ui/TokenLootData.h"
 #include "engine/core/Node.h"
@@ -219,5 +220,6 @@ engine::Routine GameTokenViewAnimations::TutorialMovement(Handle token, engine::
         const engine::Vector3 scale = token->GetTransform().LocalScale();
         co_await Move(token, start, finish, scale, scale, duration, brask::Easing::CubicEaseInOut);
     }
+    TutorialMessage::HideAll();
     if (token) engine::Node::Destroy(token->GetNode());
 }
