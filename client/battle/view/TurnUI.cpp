@@ -37,30 +37,57 @@ engine::Routine TurnUI::Show(std::string playerId, bool turnSkip) {
                                       : UIHolder::ColorAlternative.ToColor();
     SoundController::Instance().Play(turnSkip ? SoundKey::MissTurn : SoundKey::TurnChanged, 0);
     if (_text) _text->SetKey(turnSkip ? "Turn_Skip" : local ? "Your_Turn" : "Enemy_Turn");
-    engine::Handle<engine::Image> image = _image;
-    engine::Handle<engine::RectTransform> rect = _imageRectTransform;
-    engine::Handle<Localized> text = _text;
-    auto setBackdrop = [this, image, rect, backdrop](float scaleX, float scaleY, float alpha) {
-        if (rect) rect->GetTransform().SetLocalScale(engine::Vector3(scaleX, scaleY, 1));
-        _backdropColor = backdrop;
-        _backdropColor.a = alpha;
-        if (image) image->SetColor(_backdropColor);
+    // A newer banner takes over: this one stops where it is.
+    const int banner = ++_banners;
+    const engine::Handle<TurnUI> self = this;
+    auto current = [self, banner] { return self && self->_banners == banner; };
+    auto setBackdrop = [self, backdrop](float scaleX, float scaleY, float alpha) {
+        if (self->_imageRectTransform)
+            self->_imageRectTransform->GetTransform().SetLocalScale(
+                engine::Vector3(scaleX, scaleY, 1));
+        self->_backdropColor = backdrop;
+        self->_backdropColor.a = alpha;
+        if (self->_image) self->_image->SetColor(self->_backdropColor);
     };
-    auto setTextAlpha = [text](float alpha) {
-        engine::Text* label = text ? text->Text() : nullptr;
+    auto setTextAlpha = [self](float alpha) {
+        engine::Text* label = self->_text ? self->_text->Text() : nullptr;
         if (!label) return;
         engine::Color c = label->Color();
         c.a = alpha;
         label->SetColor(c);
     };
     co_await brask::Tweener(
-        Duration, [&](float p) { setBackdrop(p, 1.4f - 0.4f * p, p); }, brask::Easing::QuadEaseOut);
+        Duration,
+        [&](float p) {
+            if (!current()) return false;
+            setBackdrop(p, 1.4f - 0.4f * p, p);
+            return true;
+        },
+        brask::Easing::QuadEaseOut);
     co_await brask::Tweener(
-        Duration, [&](float p) { setTextAlpha(p); }, brask::Easing::QuadEaseOut);
+        Duration,
+        [&](float p) {
+            if (!current()) return false;
+            setTextAlpha(p);
+            return true;
+        },
+        brask::Easing::QuadEaseOut);
+    if (!current()) co_return;
     co_await engine::Seconds(Duration);
     co_await brask::Tweener(
-        Duration / 2, [&](float p) { setTextAlpha(1 - p); }, brask::Easing::QuadEaseIn);
+        Duration / 2,
+        [&](float p) {
+            if (!current()) return false;
+            setTextAlpha(1 - p);
+            return true;
+        },
+        brask::Easing::QuadEaseIn);
     co_await brask::Tweener(
-        Duration / 2, [&](float p) { setBackdrop(1 - p, 1 + 0.4f * p, 1 - p); },
+        Duration / 2,
+        [&](float p) {
+            if (!current()) return false;
+            setBackdrop(1 - p, 1 + 0.4f * p, 1 - p);
+            return true;
+        },
         brask::Easing::QuadEaseIn);
 }

@@ -33,5 +33,7 @@ private:
     engine::Handle<engine::Image> _image;
     engine::Handle<engine::RectTransform> _imageRectTransform;
     engine::Color _backdropColor;
+    // How many banners have been started; only the last one draws.
+    int _banners = 0;
     engine::Subscription _backdropLoaded;
 };

@@ -149,6 +149,22 @@ TEST_F(TurnTimerTest, TheTurnBannerSaysWhoseTurnItIsInTheirColour) {
     }
 }
 
+TEST_F(TurnTimerTest, ANewBannerTakesOverFromOneStillShowing) {
+    ::TurnUI& banner = *hud->TurnUI();
+    engine::RoutineHandle mine = banner.StartRoutine(banner.Show(Me, false));
+    RunSeconds(0.5f);
+    engine::RoutineHandle skipped = banner.StartRoutine(banner.Show(Them, true));
+    RunSeconds(0.1f);
+    EXPECT_FALSE(mine.IsRunning()) << "the first stops";
+    RunSeconds(0.6f);
+    EXPECT_EQ(*banner.Label()->Key(), "Turn_Skip");
+    EXPECT_FLOAT_EQ(banner.Backdrop()->Color().r, TurnUI::_skipTurnColor.r);
+    EXPECT_FLOAT_EQ(banner.Backdrop()->Color().a, 1);
+    EXPECT_NEAR(banner.Backdrop()->GetTransform().LocalScale().x, 1, 1e-4f);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(skipped.IsRunning());
+}
+
 TEST_F(TurnTimerTest, DuringHistoryPlaybackBothGaugesAreEmptyAndAfterItTheTurnsGaugeRefills) {
     Notify(Them, 20, 30, false);
     RunSeconds(3);
