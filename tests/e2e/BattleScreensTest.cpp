@@ -26,6 +26,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "protocol/replay/Replay.h"
 #include "server/game/lobby/DesignDatabase.h"
 #include "server/game/rules/BotBattle.h"
@@ -135,8 +136,16 @@ TEST_F(BattleScreensTest, ABoardMidBattleInEachCampsLook) {
 
 TEST_F(BattleScreensTest, AnAttackInFlight) {
     Show(83, std::nullopt);
-    // Two frames into the lunge's eighth of a second.
+    // Four frames into the lunge's eighth of a second, of an attack the ability tooltip leaves in
+    // sight.
+    const auto tooltipUp = [] {
+        const AbilityTooltip* tooltip = Game::Instance()->UIHolder()->Tooltip();
+        const auto* group = tooltip ? tooltip->GetComponent<engine::CanvasGroup>() : nullptr;
+        return group && group->Alpha() > 0;
+    };
     ASSERT_TRUE(RunUntilSound(SoundKey::UnitAttack, 4));
+    for (int attacks = 0; attacks < 20 && tooltipUp(); ++attacks)
+        ASSERT_TRUE(RunUntilSound(SoundKey::UnitAttack, 4));
     bool away = false;
     for (const auto& token : Game::Instance()->Runtime().TokenInstances) {
         if (token && token->Tile) {
