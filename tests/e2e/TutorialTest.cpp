@@ -16,11 +16,9 @@
 #include <vector>
 
 #include "app/host/GameHost.h"
-#include "client/battle/logic/DigitalVestrikStateObserver.h"
 #include "client/battle/logic/Game.h"
 #include "client/battle/view/GameTokenView.h"
 #include "client/battle/visualizers/tutorial/TutorialMessage.h"
-#include "client/battle/visualizers/tutorial/TutorialVisualizers.h"
 #include "client/data/DataBase.h"
 #include "client/scenes/LoadingScene.h"
 #include "client/services/analytics/TutorialHelper.h"
@@ -278,12 +276,6 @@ private:
 
 class TutorialTest : public ::testing::Test {
 protected:
-    // The tutorial's items play through their visualizers; registering them again keeps the
-    // registry as it is.
-    TutorialTest() {
-        TutorialVisualizers::Register(DigitalVestrikStateObserver::HistoryVisualizes());
-    }
-
     GameHost::Options NewPlayer(const std::string& language = {}) const {
         GameHost::Options options;
         options.headless = true;

@@ -20,6 +20,7 @@
 #include "client/battle/visualizers/TurnChangedVisualizer.h"
 #include "client/battle/visualizers/WallAddedVisualizer.h"
 #include "client/battle/visualizers/WallBrokenVisualizer.h"
+#include "client/battle/visualizers/tutorial/TutorialVisualizers.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ DigitalVestrikStateObserver::Registry& DigitalVestrikStateObserver::HistoryVisua
         Register<AbilityTriggered>(made, std::make_unique<AbilityTriggeredVisualizer>());
         Register<TokenHealthChanged>(made, std::make_unique<TokenHealthChangedVisualizer>());
         Register<GameEnded>(made, std::make_unique<EndGameVisualizer>());
+        TutorialVisualizers::Register(made);
         return made;
     }();
     return registry;

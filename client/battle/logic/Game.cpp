@@ -28,6 +28,7 @@
 #include "client/services/Services.h"
 #include "client/services/analytics/IAnalytics.h"
 #include "client/services/analytics/StandardEvents.h"
+#include "client/services/analytics/TutorialHelper.h"
 #include "client/sound/FightMusic.h"
 #include "client/sound/SoundLibrary.h"
 #include "engine/core/Node.h"
@@ -179,6 +180,7 @@ void Game::Start() {
     }
     if (IsTutorial()) {
         StandardEvents::TutorialStart();
+        TutorialHelper::PhaseReached(TutorialPhase::BattleStarted);
     } else {
         if (const auto& analytics = Services::Analytics()) analytics->SendGameStarted(_gameId);
         for (PlayerUI* panel : panels) {

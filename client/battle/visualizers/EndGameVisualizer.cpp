@@ -12,6 +12,7 @@
 #include "client/services/Services.h"
 #include "client/services/analytics/IAnalytics.h"
 #include "client/services/analytics/StandardEvents.h"
+#include "client/services/analytics/TutorialHelper.h"
 #include "client/sound/FightMusic.h"
 #include "protocol/data/StringExtenstions.h"
 
@@ -56,9 +57,10 @@ std::optional<engine::Routine> EndGameVisualizer::Visualize(const State& state,
         if (game) game->ReportBadInput("an end of the battle without the local player's result");
         return {};
     }
-    if (!tutorial) {
-        if (const auto& analytics = Services::Analytics())
-            analytics->SendGameCompleted(state.GameId, ReasonName(mine->Reason));
+    if (tutorial) {
+        TutorialHelper::PhaseReached(TutorialPhase::BattleCompleted);
+    } else if (const auto& analytics = Services::Analytics()) {
+        analytics->SendGameCompleted(state.GameId, ReasonName(mine->Reason));
     }
     UIHolder* hud = game ? game->UIHolder() : nullptr;
     if (hud && hud->TimerSun()) hud->TimerSun()->StartRoutine(hud->TimerSun()->HideRoutine());
