@@ -16,6 +16,7 @@
 #include "client/battle/view/UIHolder.h"
 #include "client/data/DataBase.h"
 #include "engine/core/SceneManager.h"
+#include "protocol/model/OnboardingProgress.h"
 #include "tests/engine/ui/ShownTexts.h"
 #include "tests/support/TemporaryDirectory.h"
 
@@ -85,6 +86,28 @@ TEST_F(AutoPlayTest, ThreeBattlesEachEndOnTheEndScreenAndComeBackToTheLobby) {
     ASSERT_TRUE(DataBase::Udb());
     EXPECT_TRUE(Shown(std::to_string(DataBase::Udb()->Coins())));
     EXPECT_TRUE(Shown(std::to_string(DataBase::Udb()->Fame())));
+}
+
+TEST_F(AutoPlayTest, ANewPlayerIsTakenThroughTheTutorialFirstTheSameWay) {
+    GameHost::Options options;
+    options.headless = true;
+    options.virtualClock = true;
+    options.dataDirectory = directory.Path();
+    options.localGame.Battles.Estimate = 1s;
+    options.localGame.Battles.BotJoinDelay = 0ms;
+    options.localGame.Battles.BotThinkDelay = 0ms;
+    host = std::make_unique<GameHost>(options);
+
+    std::vector<std::string> lines;
+    AutoPlay& play = AutoPlay::Start(1, 5, [&](const std::string& line) { lines.push_back(line); });
+    ASSERT_TRUE(RunUntil([&] { return play.Done(); }, 900s));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("tutorial: ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("battle 1: ", 0), 0u) << lines[1];
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find("unfinished"), std::string::npos);
+    ASSERT_TRUE(DataBase::Udb());
+    EXPECT_EQ(DataBase::Udb()->OnboardingProgress(), OnboardingProgress::BattleTutorialCompleted);
 }
 
 }  // namespace

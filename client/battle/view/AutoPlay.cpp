@@ -75,6 +75,15 @@ void AutoPlay::Update() {
         return;
     }
     if (!InLobby()) return;
+    if (_inBattle && _started == _finished) {
+        // A new player's first start went to the tutorial battle, played the same way.
+        _inBattle = false;
+        char line[160];
+        std::snprintf(line, sizeof line, "tutorial: %s, %d, %.1f",
+                      _result.empty() ? "unfinished" : _result.c_str(), _turns,
+                      engine::Time::TimeSinceStart() - _battleStart);
+        if (_report) _report(line);
+    }
     if (_started > _finished) {
         // Fight was pressed: the battle comes first, then the way back here.
         if (!_inBattle) return;

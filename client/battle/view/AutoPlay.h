@@ -14,6 +14,8 @@ class AutoPlayer;
 // The game playing itself for a number of battles, from the lobby and only through the
 // pointer: it presses fight, lets an AutoPlayer play each battle and leave its end screen, and
 // reports one line per battle ("battle N: result, turns, seconds") once it is back in the lobby.
+// A new player's start goes to the tutorial battle first: that is played the same way and
+// reported as "tutorial: result, turns, seconds".
 class AutoPlay final : public engine::Component {
 public:
     // Starts on a persistent object of its own; battle i plays with the seed + i.

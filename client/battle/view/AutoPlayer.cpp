@@ -10,6 +10,7 @@
 #include "client/battle/view/RotateTokenUI.h"
 #include "client/battle/view/Tile.h"
 #include "client/battle/view/UIHolder.h"
+#include "client/battle/visualizers/tutorial/TutorialMessage.h"
 #include "engine/core/Node.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SyntheticInput.h"
@@ -56,6 +57,15 @@ void AutoPlayer::Update() {
         if (!_leftEndScreen && (!group || group->Alpha() >= 1))
             _acting = StartRoutine(LeaveEndScreen());
         return;
+    }
+    // The tutorial's panels wait for their close button, as a player would press it.
+    for (TutorialMessage* message : TutorialMessage::Shown()) {
+        engine::Node* close = message->CloseButton();
+        if (TutorialMessage::Closable(message->Type()) && message->IsShown() &&
+            message->Alpha() >= 1 && close) {
+            _acting = StartRoutine(Click(ScreenOf(*close->GetComponent<engine::RectTransform>())));
+            return;
+        }
     }
     if (!MoveToken::TokenMoveTime || MoveToken::AwaitingToken() || game->ShowingHistory() ||
         DigitalVestrikStateObserver::ShowingTurnHistory() || !game->HasCurrentState())
