@@ -72,8 +72,29 @@ int main(int argc, char** argv) {
             ->type_name("N")
             ->check(CLI::PositiveNumber)
             ->needs(replayOption);
+    int autoplay = 0;
+    auto* autoplayOption =
+        app.add_option("--autoplay", autoplay,
+                       "Play N battles by itself from the lobby, one line each, and exit (0 when "
+                       "all were played)")
+            ->type_name("N")
+            ->check(CLI::PositiveNumber)
+            ->excludes(replayOption)
+            ->excludes("--gallery");
+    app.add_option("--autoplay-seed", options.autoplaySeed,
+                   "With --autoplay: the seed of the first battle's choices")
+        ->type_name("S")
+        ->capture_default_str()
+        ->needs(autoplayOption);
     CLI11_PARSE(app, argc, argv);
     if (*replayStateOption) options.replayState = replayState;
+    if (*autoplayOption) {
+        options.autoplay = autoplay;
+        options.autoplayReport = [](const std::string& line) {
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+        };
+    }
 
     std::optional<int> run;
     if (*framesOption)
@@ -93,7 +114,13 @@ int main(int argc, char** argv) {
             }
             GalleryScene::ScrollTo(pages[galleryPage - 1]);
         }
-        if (*replayStateOption && !screenshot.empty() && !*framesOption) {
+        if (*autoplayOption) {
+            while (!host.AutoPlayDone() && (!run || *run > 0)) {
+                if (!host.RunFrame()) break;
+                if (run) --*run;
+            }
+            if (!host.AutoPlayDone()) return 1;
+        } else if (*replayStateOption && !screenshot.empty() && !*framesOption) {
             // Until the state asked for has played out, within what a battle can take.
             constexpr int MaxReplayFrames = 60 * GameHost::FramesPerSecond * 10;
             for (int frame = 0; frame < MaxReplayFrames && !host.ReplayDone(); ++frame) {

@@ -12,6 +12,7 @@
 #include "client/battle/logic/BattleRecorder.h"
 #include "client/battle/logic/Game.h"
 #include "client/battle/logic/ReplayViewer.h"
+#include "client/battle/view/AutoPlay.h"
 #include "client/lobby/LobbyScene.h"
 #include "client/lobby/OpenChestScene.h"
 #include "client/net/ClientConfigurator.h"
@@ -139,6 +140,9 @@ GameHost::GameHost(const Options& options)
         return;
     }
     BattleRecorder::DataDirectory() = options.dataDirectory;
+    if (options.autoplay)
+        _autoPlay =
+            &AutoPlay::Start(*options.autoplay, options.autoplaySeed, options.autoplayReport);
     engine::SceneManager::Load(options.gallery  ? GalleryScene::Name
                                : options.sounds ? SoundGalleryScene::Name
                                                 : MainScene::SceneName);
@@ -176,6 +180,10 @@ void GameHost::Run(std::optional<int> frames) {
     for (int frame = 0; !frames || frame < *frames; ++frame) {
         if (!RunFrame()) return;
     }
+}
+
+bool GameHost::AutoPlayDone() const {
+    return _autoPlay && _autoPlay->Done();
 }
 
 bool GameHost::ReplayDone() const {

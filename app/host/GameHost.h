@@ -1,13 +1,16 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "client/context/ClientContext.h"
 #include "client/scenes/AppFlow.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/math/Vector2Int.h"
 #include "engine/input/InputSystem.h"
@@ -17,6 +20,7 @@
 #include "server/game/GameSettings.h"
 
 union SDL_Event;
+class AutoPlay;
 
 namespace server {
 class EmbeddedServer;
@@ -51,6 +55,11 @@ public:
         // stop after; none plays it to its end.
         std::filesystem::path replay;
         std::optional<int> replayState;
+        // The game plays this many battles by itself from the lobby, through the pointer, battle
+        // i with the seed + i, and reports a line per battle.
+        std::optional<int> autoplay;
+        std::uint32_t autoplaySeed = 1;
+        std::function<void(const std::string&)> autoplayReport;
         // The renderer draws every frame; off, nothing is drawn unless asked (benchmarks draw
         // the frames themselves).
         bool drawEachFrame = true;
@@ -79,6 +88,8 @@ public:
 
     engine::Renderer& GetRenderer() { return _renderer; }
     engine::FrameLoop& Loop() { return _runtime.Loop(); }
+    // The battles asked of the autoplay are played and reported.
+    bool AutoPlayDone() const;
     // The recorded battle being shown has reached the state asked for and played it out.
     bool ReplayDone() const;
     // The local server's base URL; empty when the game plays on another server.
@@ -117,4 +128,5 @@ private:
     std::chrono::steady_clock::time_point _nextFrame = std::chrono::steady_clock::now();
     bool _quit = false;
     bool _minimized = false;
+    engine::Handle<AutoPlay> _autoPlay;
 };

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "brask/animation/WaitWhileWithTimeout.h"
 #include "brask/pooling/Pool.h"
 #include "client/assets/ResourceNames.h"
 #include "client/battle/logic/DigitalVestrikStateObserver.h"
@@ -15,6 +16,8 @@
 #include "client/battle/view/MapScaler.h"
 #include "client/battle/view/MoveToken.h"
 #include "client/battle/view/PlayerUI.h"
+#include "client/battle/view/Tile.h"
+#include "client/battle/view/TileData.h"
 #include "client/battle/view/UIHolder.h"
 #include "client/context/ClientContext.h"
 #include "client/data/DataBase.h"
@@ -112,6 +115,8 @@ engine::Routine Game::ShowHistory(StateWithHistory sh) {
     co_await engine::EndOfFrame();
     MapSyncronizer::OnStateChange(sh.State);
     co_await engine::EndOfFrame();
+    // The fit counts the tiles whose look has come: new tiles' looks are waited for, briefly.
+    co_await brask::WaitWhileWithTimeout([this] { return TileLooksMissing(); }, LookWaitSeconds);
     MapSyncronizer::Map().UpdateMapScale();
     TokenSynchronizer::OnStateChange(sh.State);
     if (!sh.TurnHistory.empty()) {
@@ -119,6 +124,15 @@ engine::Routine Game::ShowHistory(StateWithHistory sh) {
                                                               std::move(sh.TurnHistory));
     }
     _showingHistory = false;
+}
+
+bool Game::TileLooksMissing() const {
+    const auto& tiles = _currentState.MapState.Tiles;
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const Tile* view = _runtime->TileAt(static_cast<int32_t>(i));
+        if (view && !view->Data() && TileData::Known(tiles[i].PrefabId)) return true;
+    }
+    return false;
 }
 
 void Game::ShowStateOnly(StateWithHistory sh) {

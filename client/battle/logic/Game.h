@@ -90,6 +90,11 @@ private:
     // lobby.
     engine::Routine LeaveToLobby();
     engine::Routine StartMusic(Camp camp);
+    // Some tile of a known kind still waits for its look.
+    bool TileLooksMissing() const;
+
+    // Real seconds the first fit of the map waits for the tiles' looks.
+    static constexpr float LookWaitSeconds = 1;
 
     ::GamePrefabs _gamePrefabs;
     engine::Handle<::UIHolder> _uiHolder;

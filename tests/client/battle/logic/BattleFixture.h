@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,15 +88,21 @@ protected:
         ASSERT_NE(Game::Instance(), nullptr);
     }
 
-    // Runs frames until the controller is idle with nothing queued, at most `seconds` of game
-    // time; false when it never got there.
-    bool PlayOut(double seconds = 60) {
-        for (int frame = 0; frame < seconds * 60; ++frame) {
+    // Runs frames until the controller is idle with nothing queued, for at most that much real
+    // time (the looks of tiles load on workers); false when it never got there.
+    bool PlayOut(std::chrono::seconds limit = std::chrono::seconds(20)) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < deadline) {
             Loop().RunFrame();
-            Game* game = Game::Instance();
-            if (game && !game->ShowingHistory() && DataBase::Gdb().States.empty()) return true;
+            if (Idle()) return true;
         }
         return false;
+    }
+
+    static bool Idle() {
+        const Game* game = Game::Instance();
+        return game && game->HasCurrentState() && !game->ShowingHistory() &&
+               DataBase::Gdb().States.empty();
     }
 
     std::vector<SoundKey> sounds;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,10 @@ HistoryItemData Capture(const char* player, int tile) {
 class GameTest : public BattleFixture {
 protected:
     // The turns of the states the controller accepts, as it accepts them.
-    std::vector<int> AcceptedTurns(double seconds = 30) {
+    std::vector<int> AcceptedTurns() {
         std::vector<int> turns;
-        for (int frame = 0; frame < seconds * 60; ++frame) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
             Loop().RunFrame();
             Game* game = Game::Instance();
             if (game && game->HasCurrentState() &&
@@ -123,7 +125,7 @@ TEST_F(GameTest, KindsWithoutAVisualizerAreSkippedAndPlaybackGoesOn) {
                       Item("WallAdded", Between(0, 1))};
     Queue(sh);
     Open();
-    ASSERT_TRUE(PlayOut(5));
+    ASSERT_TRUE(PlayOut());
     EXPECT_EQ(sounds, (std::vector<SoundKey>{SoundKey::BuildWall}));
 }
 
@@ -138,10 +140,12 @@ TEST_F(GameTest, AHistoryOfInstantItemsIsPlayedWithinOneFrame) {
     Queue(sh);
     Open();
     bool seenPlaying = false;
-    for (int frame = 0; frame < 60; ++frame) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!Idle() && std::chrono::steady_clock::now() < deadline) {
         Loop().RunFrame();
         seenPlaying = seenPlaying || DigitalVestrikStateObserver::ShowingTurnHistory();
     }
+    ASSERT_TRUE(Idle());
     EXPECT_FALSE(seenPlaying);
     EXPECT_EQ(Game::Instance()->Runtime().TileAt(3)->PlayerId(), Me);
     EXPECT_EQ(Game::Instance()->Runtime().TileAt(3)->Score(), 2);
@@ -168,7 +172,7 @@ TEST_F(GameTest, PlacingPlaysToItsEndBeforeTheAttackStarts) {
     std::vector<std::pair<SoundKey, double>> heard;
     auto listen = BattleSound::Played().Subscribe(
         [&](SoundKey key) { heard.emplace_back(key, engine::Time::TimeSinceStart()); });
-    ASSERT_TRUE(PlayOut(10));
+    ASSERT_TRUE(PlayOut());
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_EQ(heard[0].first, SoundKey::GrabUnit);
     EXPECT_EQ(heard[1].first, SoundKey::UnitAttack);
@@ -184,7 +188,14 @@ TEST_F(GameTest, AnAttackOnATileNobodyHoldsShowsNothing) {
     sh.TurnHistory = {Item("TokenAttacked", attack), Item("WallAdded", Between(0, 1))};
     Queue(sh);
     Open();
-    ASSERT_TRUE(PlayOut(0.5));
+    bool seenPlaying = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!Idle() && std::chrono::steady_clock::now() < deadline) {
+        Loop().RunFrame();
+        seenPlaying = seenPlaying || DigitalVestrikStateObserver::ShowingTurnHistory();
+    }
+    ASSERT_TRUE(Idle());
+    EXPECT_FALSE(seenPlaying) << "the attack took time";
     EXPECT_EQ(sounds, (std::vector<SoundKey>{SoundKey::BuildWall}));
 }
 
@@ -213,7 +224,7 @@ TEST_F(GameTest, BadIdsAndKindsAreLoggedOnceAndTheBattleGoesOn) {
     next.TurnHistory = {Item("WallAdded", Between(0, 1))};
     Queue(next);
     Open();
-    ASSERT_TRUE(PlayOut(10));
+    ASSERT_TRUE(PlayOut());
     EXPECT_EQ(Game::Instance()->CurrentState().CurrentTurn, 2);
     EXPECT_EQ(log.Count("unknown kind \"TILE_Nowhere\""), 1);
     EXPECT_EQ(log.Count("the placing of a token or tile not on the board"), 1);
