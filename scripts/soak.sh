@@ -22,10 +22,11 @@ game=build/release/app/vestrik
 data=$(mktemp -d "${TMPDIR:-/tmp}/vestrik-soak-XXXXXX")
 log="$data.log"
 samples="$data.samples"
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$data" "$log" "$samples"' EXIT
+trap 'rm -rf "$data" "$log" "$samples"' EXIT
 
 "$game" --headless --data "$data" --tutorial-completed --autoplay 1000000 >"$log" 2>/dev/null &
 pid=$!
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$data" "$log" "$samples"' EXIT
 
 # One line per sample: battles finished so far, VmRSS in kB, open descriptors.
 end=$((SECONDS + seconds))
