@@ -63,6 +63,12 @@ int main() {
             rttMs.push_back(
                 std::chrono::duration<double, std::milli>(Clock::now() - *sent).count());
             sent.reset();
+            // The run takes long: what it has so far, now and then.
+            if (rttMs.size() % 50 == 0 && rttMs.size() < wanted) {
+                std::printf("%zu turns: p50 %.1f ms, p99 %.1f ms\n", rttMs.size(),
+                            Percentile(rttMs, 0.50), Percentile(rttMs, 0.99));
+                std::fflush(stdout);
+            }
         });
         const auto deadline = Clock::now() + std::chrono::minutes(SmokeRun() ? 1 : 10);
         while (rttMs.size() < wanted) {
