@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/math/SmoothDamp.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -32,24 +33,6 @@ constexpr const char* GameTitle = "Vestrik";
 constexpr const char* ArtPath = "art/lobby/LoadingArt";
 constexpr const char* BarBackPath = "art/lobby/LoadingBarBack";
 constexpr const char* BarFillPath = "art/lobby/LoadingBarFill";
-
-// The critically damped spring toward target that takes about smoothTime to get there.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2 / smoothTime;
-    const float x = omega * deltaTime;
-    const float exp = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * exp;
-    float result = target + (change + temp) * exp;
-    // Never past the target.
-    if ((target - current > 0) == (result > target)) {
-        result = target;
-        velocity = 0;
-    }
-    return result;
-}
 
 }  // namespace
 
@@ -151,8 +134,8 @@ void LoadingScene::Update() {
     _parts.progressBg->SetActive(Progress().has_value());
     if (Progress()) {
         _parts.progressFill->SetFillAmount(
-            SmoothDamp(_parts.progressFill->FillAmount(), *Progress(), _progressVelocity,
-                       ProgressSmoothTime, engine::Time::DeltaTime()));
+            engine::SmoothDamp(_parts.progressFill->FillAmount(), *Progress(), _progressVelocity,
+                               ProgressSmoothTime, engine::Time::DeltaTime()));
     } else {
         _parts.progressFill->SetFillAmount(0);
         _progressVelocity = 0;

@@ -12,6 +12,7 @@
 #include "client/battle/view/UIHolder.h"
 #include "client/data/DataBase.h"
 #include "engine/core/Time.h"
+#include "engine/core/math/SmoothDamp.h"
 #include "protocol/data/StringExtenstions.h"
 
 namespace {
@@ -43,22 +44,6 @@ void TimerSun::Sync(const std::string& playerId, int secondsRemaining, int total
 float TimerSun::TargetFraction(float secondsRemaining, float totalSeconds) {
     if (totalSeconds <= 0) return 0;
     return std::clamp((secondsRemaining - 2) / totalSeconds, 0.0f, 1.0f);
-}
-
-float TimerSun::SmoothDamp(float current, float target, float& velocity, float smoothTime,
-                           float dt) {
-    const float omega = 2 / smoothTime;
-    const float x = omega * dt;
-    const float k = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float m = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * m) * k;
-    float result = target + (change + m) * k;
-    if ((target - current > 0) == (result > target)) {
-        result = target;
-        velocity = 0;
-    }
-    return result;
 }
 
 void TimerSun::SetParts(engine::RectTransform& sun, engine::Image& playerProgress,
@@ -154,8 +139,8 @@ void TimerSun::Update() {
             _sunSprite->Play(local ? brask::AnimatedSprite::PlayMode::Loop
                                    : brask::AnimatedSprite::PlayMode::LoopReversed);
     }
-    _value = SmoothDamp(_value, TargetFraction(_secondsRemaining, _totalSeconds), _velocity,
-                        Duration, engine::Time::DeltaTime());
+    _value = engine::SmoothDamp(_value, TargetFraction(_secondsRemaining, _totalSeconds), _velocity,
+                                Duration, engine::Time::DeltaTime());
     _secondsRemaining -= engine::Time::UnscaledDeltaTime();
     if (!DataBase::Udb()) return;
     if (_playerProgressImage) _playerProgressImage->SetFillAmount(local ? _value : 0);

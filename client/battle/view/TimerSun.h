@@ -29,9 +29,6 @@ public:
                      bool panic);
     // The share the gauge heads for: empty two seconds before the deadline.
     static float TargetFraction(float secondsRemaining, float totalSeconds);
-    // One step of the critically damped spring towards the target, as the gauge glides.
-    static float SmoothDamp(float current, float target, float& velocity, float smoothTime,
-                            float dt);
 
     void Show(bool immediately);
     void Hide();

@@ -24,19 +24,6 @@ TEST(TimerSunTargetTest, TheGaugeHeadsForTheShareLeftTwoSecondsBeforeTheDeadline
             << row.remaining << " of " << row.total;
 }
 
-TEST(TimerSunTargetTest, TheSpringGlidesWithoutPassingItsTarget) {
-    float velocity = 0;
-    float value = 1;
-    float last = value;
-    for (int frame = 0; frame < 600; ++frame) {
-        value = TimerSun::SmoothDamp(value, 0.6f, velocity, TimerSun::Duration, 1 / 60.0f);
-        ASSERT_LE(value, last);
-        ASSERT_GE(value, 0.6f);
-        last = value;
-    }
-    EXPECT_NEAR(value, 0.6f, 1e-3f);
-}
-
 class TurnTimerTest : public BattleHudFixture {
 protected:
     TurnTimerTest() {
