@@ -50,6 +50,8 @@ int main() {
         options.dataDirectory = directory;
         options.localGame.TutorialCompleted = true;
         options.localGame.Battles.BotThinkDelay = std::chrono::milliseconds(0);
+        // The bot joins at once: the battles come one after the other.
+        options.localGame.Battles.Estimate = std::chrono::milliseconds(0);
         options.localGame.Battles.BotJoinDelay = std::chrono::milliseconds(0);
         options.autoplay = 1'000'000;
         options.autoplayReport = [&](const std::string&) { ++battles; };
@@ -63,7 +65,7 @@ int main() {
             rttMs.push_back(
                 std::chrono::duration<double, std::milli>(Clock::now() - *sent).count());
             sent.reset();
-            // The run takes long: what it has so far, now and then.
+            // The run takes minutes: what it has so far, now and then.
             if (rttMs.size() % 50 == 0 && rttMs.size() < wanted) {
                 std::printf("%zu turns: p50 %.1f ms, p99 %.1f ms\n", rttMs.size(),
                             Percentile(rttMs, 0.50), Percentile(rttMs, 0.99));
