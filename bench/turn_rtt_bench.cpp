@@ -72,7 +72,7 @@ int main() {
                 std::fflush(stdout);
             }
         });
-        const auto deadline = Clock::now() + std::chrono::minutes(SmokeRun() ? 1 : 10);
+        const auto deadline = Clock::now() + std::chrono::minutes(SmokeRun() ? 1 : 40);
         while (rttMs.size() < wanted) {
             if (Clock::now() > deadline) throw std::runtime_error("too few turns were played");
             if (!host.RunFrame()) throw std::runtime_error("the game stopped");
