@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "FreshDirectory.h"
 #include "SmokeRun.h"
 #include "app/host/GameHost.h"
 #include "client/battle/view/MoveToken.h"
@@ -21,12 +22,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::filesystem::path FreshDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vestrik-turn-rtt-XXXXXX");
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a data directory");
-    return pattern;
-}
 
 double Percentile(std::vector<double> values, double fraction) {
     std::sort(values.begin(), values.end());
@@ -39,7 +34,7 @@ double Percentile(std::vector<double> values, double fraction) {
 int main() {
     const std::size_t wanted = SmokeRun() ? 1 : 200;
     engine::Log::SetMinimumLevel(engine::Log::Level::Warning);
-    const std::filesystem::path directory = FreshDirectory();
+    const std::filesystem::path directory = FreshDirectory("turn-rtt");
     std::vector<double> rttMs;
     int battles = 0;
     try {
