@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "DrawWithoutFill.h"
+#include "FreshDirectory.h"
 #include "app/host/GameHost.h"
 #include "protocol/replay/Replay.h"
 #include "server/game/lobby/DesignDatabase.h"
@@ -92,9 +93,7 @@ Run Play(const std::filesystem::path& directory, const std::filesystem::path& fi
 
 int main() {
     try {
-        std::string pattern = std::filesystem::temp_directory_path() / "vestrik-battle-XXXXXX";
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a data directory");
-        const std::filesystem::path directory = pattern;
+        const std::filesystem::path directory = FreshDirectory("battle");
         const Replay replay = Busiest();
         const std::filesystem::path file = directory / "battle.jsonl";
         if (!replay.Save(file)) throw std::runtime_error("cannot write the battle");

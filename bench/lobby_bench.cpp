@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "FreshDirectory.h"
 #include "app/host/GameHost.h"
 #include "client/scenes/LoadingScene.h"
 #include "client/ui/MessageView.h"
@@ -21,12 +22,6 @@
 #include "engine/ui/RectTransform.h"
 
 namespace {
-
-std::filesystem::path FreshDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vestrik-lobby-XXXXXX");
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a data directory");
-    return pattern;
-}
 
 void RunUntil(GameHost& host, const std::function<bool()>& done, const char* what) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -50,7 +45,7 @@ void Click(GameHost& host, const char* name) {
 
 int main() {
     try {
-        const std::filesystem::path directory = FreshDirectory();
+        const std::filesystem::path directory = FreshDirectory("lobby");
         {
             GameHost::Options options;
             options.headless = true;

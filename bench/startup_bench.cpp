@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "FreshDirectory.h"
 #include "SmokeRun.h"
 #include "app/host/GameHost.h"
 #include "client/scenes/LoadingScene.h"
@@ -23,12 +24,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::filesystem::path FreshDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vestrik-startup-XXXXXX");
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a data directory");
-    return pattern;
-}
 
 GameHost::Options Options(const std::filesystem::path& directory, bool virtualClock) {
     GameHost::Options options;
@@ -92,12 +87,12 @@ int main(int argc, char** argv) {
             FillArtCache(argv[2]);
             return 0;
         }
-        const std::filesystem::path filled = FreshDirectory();
+        const std::filesystem::path filled = FreshDirectory("startup");
         const std::string command =
             "'" + std::string(argv[0]) + "' " + FillArtCacheFlag + " '" + filled.string() + "'";
         if (std::system(command.c_str()) != 0)
             throw std::runtime_error("cannot fill the art cache");
-        const std::filesystem::path directory = FreshDirectory();
+        const std::filesystem::path directory = FreshDirectory("startup");
         const std::filesystem::path cache = std::filesystem::path(GameHost::ArtCacheFolder);
         std::filesystem::create_directories((directory / cache).parent_path());
         std::filesystem::copy(filled / cache, directory / cache,

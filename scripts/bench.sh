@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Release and runs every benchmark. Each one
-# prints its figures as lines "figure NAME VALUE UNIT".
+# prints its figures as lines "figure NAME VALUE UNIT"; last, the game plays by itself for three
+# minutes (scripts/soak.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,3 +12,5 @@ for bench in build/release/bench/bench_*; do
     echo "== $(basename "$bench")"
     "$bench" --benchmark_min_time=0.2
 done
+echo "== soak"
+scripts/soak.sh 3

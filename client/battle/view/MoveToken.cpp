@@ -363,6 +363,7 @@ void MoveToken::OnApply() {
         FlyUp(Moves().pingInterval);
         ResetBlinking();
         LPClient::SendPacket(RequestTurn{static_cast<int32_t>(i), _rotation});
+        Moves().turnSent.Invoke();
         _rotation = 0;
         // One request per confirmation, even when the state lists the same turn twice.
         return;
@@ -390,6 +391,7 @@ void MoveToken::Pong() {
         (Moves().pingInterval +
          (static_cast<float>(engine::Time::RealtimeSinceStartup()) - Moves().pingStart)) /
         2;
+    Moves().stateArrived.Invoke();
 }
 
 void MoveToken::Return() {

@@ -52,6 +52,10 @@ public:
     static void Ping();
     // A state arrived: the round-trip estimate takes the time since the last Ping.
     static void Pong();
+    // Watchers of the turn's round trip (the benchmark): a turn request went out; a state of the
+    // battle arrived.
+    static engine::Event<>& TurnSent() { return Moves().turnSent; }
+    static engine::Event<>& StateArrived() { return Moves().stateArrived; }
     static void CancelFlyUp();
     // Forgets the move in progress without touching the views (the battle scene went away).
     static void ForgetMove();
@@ -124,6 +128,8 @@ private:
         bool flyUpCanceled = false;
         float pingStart = 0;
         float pingInterval = 0;
+        engine::Event<> turnSent;
+        engine::Event<> stateArrived;
     };
     static Shared& Moves() { return ClientContext::Get<Shared>(); }
 };

@@ -273,6 +273,25 @@ TEST_F(ConfirmTest, TheTokenRisesWhileTheAnswerIsAwaitedAndStopsWhenTheNextState
     EXPECT_FLOAT_EQ(WorldOf(Token(0)).y, stopped);
 }
 
+TEST_F(ConfirmTest, TheRoundTripWatchersHearOfEachSentTurnOnceAndOfTheStateThatAnswers) {
+    int sent = 0;
+    int arrived = 0;
+    engine::Subscription sentWatch = MoveToken::TurnSent().Subscribe([&] { ++sent; });
+    engine::Subscription arrivedWatch = MoveToken::StateArrived().Subscribe([&] { ++arrived; });
+    SetOn(1);
+    engine::Subscription refuse =
+        Token(0).Move()->Placed.Subscribe([](GameTokenView&, bool& proceed) { proceed = false; });
+    ClickButton("Apply");
+    EXPECT_EQ(sent, 0);
+    refuse.Reset();
+    ClickButton("Apply");
+    Token(0).Move()->OnApply();
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(arrived, 0);
+    MoveToken::Pong();
+    EXPECT_EQ(arrived, 1);
+}
+
 TEST_F(ConfirmTest, WithNoAnswerTheTokenRisesNoHigherThanTheFlyUp) {
     MoveToken::SetPingInterval(0.0f);
     SetOn(1);
