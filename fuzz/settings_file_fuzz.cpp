@@ -3,6 +3,7 @@
 // no NUL). Whatever the bytes, reading never crashes, and every value the stores give back stood
 // whole in one of the two files, with its key, its lengths and its closing newline: a cut or a
 // damaged entry is never passed off as a value.
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -33,10 +34,27 @@ void Write(const std::filesystem::path& path, std::string_view bytes) {
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// The value stands in the file right after a line of its key's and its own length (in any
+// decimal form the reader takes), with its closing newline.
 bool StoodWhole(std::string_view file, const std::string& key, const std::string& value) {
-    const std::string entry =
-        std::to_string(key.size()) + ' ' + std::to_string(value.size()) + '\n' + key + value + '\n';
-    return file.find(entry) != std::string_view::npos;
+    const std::string entry = key + value + '\n';
+    for (size_t at = file.find(entry); at != std::string_view::npos;
+         at = file.find(entry, at + 1)) {
+        if (at == 0 || file[at - 1] != '\n') continue;
+        const size_t lineStart = file.rfind('\n', at - 2 < at ? at - 2 : 0);
+        const std::string_view line =
+            file.substr(lineStart == std::string_view::npos ? 0 : lineStart + 1,
+                        at - 1 - (lineStart == std::string_view::npos ? 0 : lineStart + 1));
+        size_t keyLength = 0, valueLength = 0;
+        const char* end = line.data() + line.size();
+        const auto [space, keyError] = std::from_chars(line.data(), end, keyLength);
+        if (keyError != std::errc() || space == end || *space != ' ') continue;
+        const auto [last, valueError] = std::from_chars(space + 1, end, valueLength);
+        if (valueError == std::errc() && last == end && keyLength == key.size() &&
+            valueLength == value.size())
+            return true;
+    }
+    return false;
 }
 
 // The keys the game keeps, and a few that a damaged file might make up.
