@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "brask/animation/AnimatedSprite.h"
+#include "client/assets/ResourcesCache.h"
 #include "client/data/DataBase.h"
 #include "client/ui/TokenLootData.h"
 #include "engine/assets/AssetStore.h"
@@ -179,4 +181,48 @@ TEST_F(LootSpriteTest, PicturesCarryTheNameKeyOfWhatTheyShowAndATokensIsATokenRe
         EXPECT_EQ(token != nullptr, cases[i].token);
         if (token) EXPECT_EQ(token->AudioClip, SoundKey::DropUnit);
     }
+}
+
+TEST_F(LootSpriteTest, AReleasedPictureGoesOnceNothingHoldsItAndComesBackWhenRestored) {
+    LootSprite& sprite = Make<engine::Image>();
+    LootSprite& other = Make<engine::Image>();
+    const auto until = [this](const std::function<bool()>& done) {
+        return RealTimeFrames::RunUntil(Loop(), done, std::chrono::seconds(20));
+    };
+    sprite.SetResourcePath("NRT_Test");
+    other.SetResourcePath("art/dialogs/Frame");
+    ASSERT_TRUE(until([&] { return sprite.LootData() && other.LootData(); }));
+    // Its atlas page lives as long as the picture does.
+    const std::weak_ptr<engine::Texture> page = sprite.LootData()->Icon[0]->texture;
+    const LootSprite::LootDataPointer kept = other.LootData();
+
+    sprite.ReleasePicture();
+    other.ReleasePicture();
+    EXPECT_EQ(sprite.LootData(), nullptr);
+    EXPECT_EQ(sprite.Image()->Sprite(), nullptr);
+    EXPECT_EQ(sprite.Image()->Color().a, 0);
+    EXPECT_EQ(sprite.ResourcePath(), "NRT_Test");
+    ResourcesCache::ForgetUnused();
+    EXPECT_TRUE(page.expired());
+
+    // Still held elsewhere, a picture comes back at once; one that went is loaded again.
+    other.RestorePicture();
+    EXPECT_EQ(other.LootData(), kept);
+    sprite.RestorePicture();
+    ASSERT_TRUE(until([&] { return sprite.LootData() != nullptr; }));
+    EXPECT_EQ(sprite.Image()->Sprite(), sprite.LootData()->Icon[0]);
+    EXPECT_EQ(sprite.Image()->Color().a, 1);
+
+    // Released again while it loads, it stays empty; setting its path again takes it.
+    sprite.ReleasePicture();
+    ResourcesCache::ForgetUnused();
+    sprite.RestorePicture();
+    sprite.ReleasePicture();
+    LootSprite& probe = Make<engine::Image>();
+    probe.SetResourcePath("NRT_Test");
+    ASSERT_TRUE(until([&] { return probe.LootData() != nullptr; }));
+    Loop().RunFrames(3);
+    EXPECT_EQ(sprite.LootData(), nullptr);
+    sprite.SetResourcePath("NRT_Test");
+    EXPECT_EQ(sprite.LootData(), probe.LootData());
 }
