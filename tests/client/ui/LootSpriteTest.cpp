@@ -226,3 +226,39 @@ TEST_F(LootSpriteTest, AReleasedPictureGoesOnceNothingHoldsItAndComesBackWhenRes
     sprite.SetResourcePath("NRT_Test");
     EXPECT_EQ(sprite.LootData(), probe.LootData());
 }
+
+TEST_F(LootSpriteTest, APathMayAskForOneFrameOfAStripOrASmallerDrawing) {
+    struct Case {
+        const char* path;
+        size_t frames;
+        int width;
+    };
+    const std::vector<Case> cases{
+        {"ORB_Test", 5, 8},      {"ORB_Test#3", 1, 8},  {"ORB_Test#2@0.5", 1, 4},
+        {"NRT_Test@0.25", 1, 8}, {"NRT_Test#0", 1, 32},
+    };
+    std::vector<LootSprite*> sprites;
+    for (const Case& c : cases) {
+        LootSprite& sprite = Make<engine::Image, brask::AnimatedSprite>();
+        Record(sprite);
+        sprite.SetResourcePath(c.path);
+        sprites.push_back(&sprite);
+    }
+    LootSprite& outside = Make<engine::Image>();
+    Record(outside);
+    outside.SetResourcePath("ORB_Test#5");
+    RunUntilDelivered(cases.size() + 1);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].path);
+        const auto& data = sprites[i]->LootData();
+        ASSERT_NE(data, nullptr);
+        ASSERT_EQ(data->Icon.size(), cases[i].frames);
+        EXPECT_EQ(data->Icon[0]->size.x, cases[i].width);
+        // The same size in the world whatever it was drawn at.
+        EXPECT_FLOAT_EQ(static_cast<float>(data->Icon[0]->size.x) / data->Icon[0]->pixelsPerUnit,
+                        (cases[i].path[0] == 'N' ? 32.f : 8.f) / 100);
+    }
+    // The strip has five frames: there is no sixth to show.
+    EXPECT_EQ(outside.LootData(), nullptr);
+    EXPECT_EQ(log.Count("Cannot load load data: ORB_Test#5"), 1);
+}
