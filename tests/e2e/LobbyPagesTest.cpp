@@ -21,6 +21,9 @@
 #include "client/lobby/ui/TokenHandView.h"
 #include "client/scenes/LoadingScene.h"
 #include "client/services/ads/RewardedVideoOverlay.h"
+#include "client/scenes/MessageScreen.h"
+#include "client/services/Services.h"
+#include "client/services/purchases/StorePurchases.h"
 #include "client/services/purchases/TestStore.h"
 #include "client/ui/ButtonWithValue.h"
 #include "client/ui/MessageView.h"
@@ -80,6 +83,9 @@ protected:
     }
 
     static Udb& User() { return *DataBase::Udb(); }
+    static const StorePurchases& Store() {
+        return dynamic_cast<const StorePurchases&>(*Services::Purchases());
+    }
     static engine::Node& Find(std::string_view name) {
         engine::Node* node = engine::SceneManager::Find(name);
         EXPECT_NE(node, nullptr) << name;
@@ -173,6 +179,8 @@ TEST_F(LobbyPagesTest, AChestIsUnlockedForceOpenedWithBoughtEssenceAndItsShardsA
     ASSERT_NE(pack, nullptr);
     ClickAndSettle(pack->GetNode());
     ASSERT_TRUE(RunUntil([&] { return User().Essence() == essence + 50; }));
+    ASSERT_TRUE(RunUntil([] { return Store().OpenPurchases() == 0; }))
+        << "a purchase the server granted is confirmed to the store";
 
     ClickAndSettle(Find("ICON_Main Button"));
     const std::string chestId = User().Chests()[0].Id;
@@ -285,10 +293,16 @@ TEST_F(ForeignStoreTest, AReceiptTheServerRefusesBuysNothingAndLosesNothing) {
     ProductView* pack = MarketProduct("ESS_1");
     ASSERT_NE(pack, nullptr);
     ClickAndSettle(pack->GetNode());
-    host->Run(120);
+    ASSERT_TRUE(RunUntil([] { return MessageScreen::Instance() != nullptr; }));
+    EXPECT_EQ(MessageScreen::Message().TextKey, "Purchase_Not_Accepted");
     EXPECT_EQ(User().Essence(), essence);
     EXPECT_EQ(User().Coins(), coins);
+    EXPECT_EQ(Store().OpenPurchases(), 1u) << "the store keeps what the server did not grant";
     EXPECT_TRUE(pack->GetNode().GetComponent<engine::Button>()->Interactable());
+    // The message closes and the lobby goes on.
+    ClickAndSettle(MessageScreen::Instance()->View()->Buttons()[0]->GetNode());
+    ASSERT_TRUE(RunUntil([] { return MessageScreen::Instance() == nullptr; }));
+    EXPECT_TRUE(Find("ICON_Market Button").ActiveInHierarchy());
 }
 
 TEST_F(LobbyPagesTest, TheAdQuestsVideoPaysItsEssenceOnce) {
