@@ -20,9 +20,9 @@
 #include "client/lobby/ui/ShardView.h"
 #include "client/lobby/ui/TokenHandView.h"
 #include "client/scenes/LoadingScene.h"
-#include "client/services/ads/RewardedVideoOverlay.h"
 #include "client/scenes/MessageScreen.h"
 #include "client/services/Services.h"
+#include "client/services/ads/RewardedVideoOverlay.h"
 #include "client/services/purchases/StorePurchases.h"
 #include "client/services/purchases/TestStore.h"
 #include "client/ui/ButtonWithValue.h"
@@ -37,6 +37,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "protocol/data/StringExtenstions.h"
+#include "tests/support/RealTimeFrames.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace {
@@ -65,12 +66,8 @@ protected:
     virtual void BeforeStart() {}
 
     bool RunUntil(const std::function<bool()>& done, std::chrono::seconds limit = 30s) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < deadline) {
-            host->RunFrame();
-            if (done()) return true;
-        }
-        return false;
+        return RealTimeFrames::RunUntil([this] { host->RunFrame(); }, done, limit,
+                                        RealTimeFrames::NoPause);
     }
 
     static void Click(engine::Node& node) {
