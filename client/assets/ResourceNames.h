@@ -40,8 +40,7 @@ public:
     // A still picture of one frame of a frame sequence: "BAS_Default.arrow#16".
     static std::string FrameOf(std::string_view resourcePath, int frame);
     // The picture drawn at a share (above 0, up to 1) of its full size, for art only ever shown
-    // small:
-    // "NRT_Viking@0.5", "BAS_Default.arrow#16@0.5". A share of 1 leaves the path as it is.
+    // small: "NRT_Viking@0.5", "BAS_Default.arrow#16@0.5". A share of 1 leaves the path as is.
     static std::string ScaledTo(std::string_view resourcePath, float scale);
     // What a resource path asks for: the path of its art, the one frame it shows alone if any,
     // and the share of full size it is drawn at. A frame that is not a whole number from 0, or a
