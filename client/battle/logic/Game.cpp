@@ -7,6 +7,7 @@
 #include "brask/animation/WaitWhileWithTimeout.h"
 #include "brask/pooling/Pool.h"
 #include "client/assets/ResourceNames.h"
+#include "client/assets/ResourcesCache.h"
 #include "client/battle/logic/DigitalVestrikStateObserver.h"
 #include "client/battle/logic/MapSyncronizer.h"
 #include "client/battle/logic/PlayerUtils.h"
@@ -159,6 +160,9 @@ void Game::Awake() {
 
 void Game::Start() {
     if (engine::Scene* scene = GetScene()) engine::SceneManager::SetActiveScene(*scene);
+    // The lobby is gone by now, and the board has asked for its own art: what only the lobby
+    // showed goes for as long as the battle lasts.
+    ResourcesCache::ForgetUnused();
     std::optional<StateWithHistory> first = FetchState();
     if (!first) {
         engine::Log::Warning(
