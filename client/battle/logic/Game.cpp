@@ -32,6 +32,7 @@
 #include "client/services/analytics/TutorialHelper.h"
 #include "client/sound/FightMusic.h"
 #include "client/sound/SoundLibrary.h"
+#include "client/ui/SimpleLootDataLoader.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -163,6 +164,12 @@ void Game::Start() {
     // The lobby is gone by now, and the board has asked for its own art: what only the lobby
     // showed goes for as long as the battle lasts.
     ResourcesCache::ForgetUnused();
+    for (const std::string& art : BoardTemplates::PiecesArt()) {
+        ResourcesCache::Instance().ContinueWithResource<SimpleLootData>(
+            art, [self = engine::Handle<Game>(this)](std::shared_ptr<const SimpleLootData> data) {
+                if (self && data) self->_piecesArt.push_back(std::move(data));
+            });
+    }
     std::optional<StateWithHistory> first = FetchState();
     if (!first) {
         engine::Log::Warning(
