@@ -55,6 +55,7 @@ AnimatedSprite::WaitInstruction& AnimatedSprite::Play(PlayMode mode) {
     _mode = mode;
     Time = 0;
     Finished = false;
+    _playedAt = std::chrono::steady_clock::now();
     if (!_waitInstruction) _waitInstruction.emplace(*this);
     return *_waitInstruction;
 }
@@ -77,6 +78,11 @@ void AnimatedSprite::Rewind() {
 
 void AnimatedSprite::Start() {
     if (_playAutomatically) Play(_mode);
+}
+
+bool AnimatedSprite::Advancing() const {
+    return !Finished && IsActiveAndEnabled() &&
+           (!_frames.empty() || std::chrono::steady_clock::now() - _playedAt < MissingFramesWait);
 }
 
 void AnimatedSprite::Update() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -21,12 +22,19 @@ public:
     enum class PlayMode { Once = 0, Loop = 1, OnceReversed = 2, LoopReversed = 3 };
     using SpriteList = std::vector<std::shared_ptr<const engine::Sprite>>;
 
-    // What Play hands out: it keeps a routine waiting until the animation has
-    // finished. A copy stays safe to wait on after the sprite is gone.
+    // A play whose frames have not come (their art loads on workers, or never loads) is
+    // waited for this long at most, in real time whatever the clock; frames that come later
+    // still play.
+    static constexpr std::chrono::milliseconds MissingFramesWait{2000};
+
+    // What Play hands out: it keeps a routine waiting while the animation plays, that is
+    // until it has finished, its node is inactive or it is disabled (it does not advance then),
+    // or it has had no frames MissingFramesWait after it began. A copy stays safe to wait on after
+    // the sprite is gone.
     class WaitInstruction {
     public:
         explicit WaitInstruction(AnimatedSprite& sprite) : _sprite(sprite) {}
-        bool keepWaiting() const { return _sprite && !_sprite->Finished; }
+        bool keepWaiting() const { return _sprite && _sprite->Advancing(); }
 
     private:
         engine::Handle<AnimatedSprite> _sprite;
@@ -73,6 +81,8 @@ protected:
 
 private:
     void Initialize();
+    // Whether a wait on the play goes on: see WaitInstruction.
+    bool Advancing() const;
     // Shows the frame at the index reduced modulo the number of frames.
     void ShowFrame(int index);
 
@@ -84,6 +94,8 @@ private:
     engine::Handle<engine::SpriteRenderer> _spriteRenderer;
     engine::Handle<engine::Image> _image;
     bool _initialized = false;
+    // When the current play began, in real time.
+    std::chrono::steady_clock::time_point _playedAt;
     bool _useImage = false;
     std::optional<WaitInstruction> _waitInstruction;
 };

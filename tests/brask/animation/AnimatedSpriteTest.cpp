@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Node.h"
@@ -36,13 +38,17 @@ protected:
 
     // A node with a sprite renderer and an animated sprite over `count` frames.
     AnimatedSprite& Make(int count, float framesPerSecond) {
+        return MakeOn(node, count, framesPerSecond);
+    }
+    AnimatedSprite& MakeOn(engine::Node& on, int count, float framesPerSecond) {
+        frames.clear();
         for (int i = 0; i < count; ++i) {
             auto frame = std::make_shared<engine::Sprite>();
             frame->name = "f" + std::to_string(i);
             frames.push_back(frame);
         }
-        renderer = &node.AddComponent<engine::SpriteRenderer>();
-        AnimatedSprite& sprite = node.AddComponent<AnimatedSprite>();
+        renderer = &on.AddComponent<engine::SpriteRenderer>();
+        AnimatedSprite& sprite = on.AddComponent<AnimatedSprite>();
         sprite.SetFrames(frames);
         sprite.SetFramesPerSecond(framesPerSecond);
         return sprite;
@@ -68,6 +74,9 @@ protected:
     AnimatedSprite::SpriteList frames;
     engine::SpriteRenderer* renderer = nullptr;
 };
+
+// Runs routines from a node of its own, which stays active whatever happens to the sprite's.
+class RoutineHost : public engine::Component {};
 
 engine::Routine AwaitFinish(AnimatedSprite& sprite, int64_t& resumedFrame) {
     co_await sprite.Play(Mode::Once);
@@ -95,7 +104,6 @@ TEST_F(AnimatedSpriteTest, ShowsTheFramesOfEachMode) {
         {"an end frame past the frames wraps", Mode::Loop, 3, 64, 1, 4, {2, 0, 1, 1, 2}},
     };
     for (const auto& c : cases) {
-        frames.clear();
         node.SetName(c.name);
         AnimatedSprite& sprite = Make(c.frameCount, c.framesPerSecond);
         sprite.StartFrame = c.startFrame;
@@ -201,3 +209,58 @@ TEST_F(AnimatedSpriteTest, RewindShowsTheLowerOfStartAndEndFrame) {
 }
 
 }  // namespace
+
+// A routine waiting on a play goes on when the play cannot advance: its frames never come (the
+// art is missing, or still loading on workers: a wait of real time), or its node is hidden.
+// Frames that come late still play, to their end.
+TEST_F(AnimatedSpriteTest, AWaitOnAPlayThatCannotAdvanceEndsAndLateFramesStillPlay) {
+    using Clock = std::chrono::steady_clock;
+    enum class Come { AtOnce, After20Frames, AfterTheWait, Never };
+    struct Case {
+        const char* name;
+        Come frames;
+        bool hiddenAt5;
+        // Frames of the run after the play when the routine goes on; -1: when the wait is over.
+        int resumesAt;
+    };
+    // 16 frames at 32 a second end half a second, 30 frames of the run, after they come.
+    for (const Case c : {
+             Case{"frames from the start", Come::AtOnce, false, 30},
+             Case{"frames come late", Come::After20Frames, false, 20 + 30},
+             Case{"frames come after the wait", Come::AfterTheWait, false, -1},
+             Case{"frames never come", Come::Never, false, -1},
+             Case{"the node is hidden", Come::AtOnce, true, 5},
+         }) {
+        SCOPED_TRACE(c.name);
+        engine::Scene& scene = *engine::SceneManager::GetSceneByName("Test");
+        engine::Node& own = scene.AddRoot(c.name);
+        RoutineHost& host = scene.AddRoot("host").AddComponent<RoutineHost>();
+        AnimatedSprite& sprite = MakeOn(own, 16, 32);
+        const AnimatedSprite::SpriteList strip = frames;
+        if (c.frames != Come::AtOnce) sprite.SetFrames({});
+        runtime.Loop().RunFrame();
+        const int64_t played = engine::Time::FrameCount();
+        const Clock::time_point start = Clock::now();
+        int64_t resumedFrame = -1;
+        host.StartRoutine(AwaitFinish(sprite, resumedFrame));
+        for (int frame = 1; resumedFrame < 0 && Clock::now() - start < std::chrono::seconds(10);
+             ++frame) {
+            if (frame == 20 && c.frames == Come::After20Frames) sprite.SetFrames(strip);
+            if (frame == 5 && c.hiddenAt5) own.SetActive(false);
+            runtime.Loop().RunFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_NE(resumedFrame, -1);
+        if (c.resumesAt >= 0) {
+            EXPECT_NEAR(static_cast<double>(resumedFrame - played), c.resumesAt, 2);
+        } else {
+            EXPECT_GE(Clock::now() - start, AnimatedSprite::MissingFramesWait);
+        }
+        if (c.frames == Come::AfterTheWait) sprite.SetFrames(strip);
+        runtime.Loop().RunFrames(40);
+        if (c.frames != Come::Never && !c.hiddenAt5) {
+            EXPECT_TRUE(sprite.Finished) << "the frames were played to the end";
+            EXPECT_EQ(Shown(), 15);
+        }
+    }
+}

@@ -8,9 +8,14 @@
 #include "client/battle/logic/Game.h"
 #include "client/battle/logic/TileUtils.h"
 #include "client/battle/logic/TokenUtils.h"
+#include "client/battle/view/FirstTurnVisualization.h"
+#include "client/battle/view/MoveToken.h"
 #include "client/battle/view/Sticking.h"
 #include "client/battle/view/Tile.h"
+#include "client/battle/view/UIHolder.h"
 #include "client/battle/visualizers/ManaAddedVisualizer.h"
+#include "client/ui/LootSprite.h"
+#include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/platform/LogCapture.h"
 #include "protocol/data/StringExtenstions.h"
@@ -106,6 +111,29 @@ TEST_F(GameTest, AStateWithoutHistoryIsStillBroughtOntoTheBoard) {
     EXPECT_EQ(runtime.TokenShadowInstances.size(), 4u);
     EXPECT_FALSE(Game::Instance()->ShowingHistory());
     EXPECT_FALSE(DigitalVestrikStateObserver::ShowingTurnHistory());
+}
+
+TEST_F(GameTest, TheFirstTurnCoinPlaysOutThoughItsArtNeverLoads) {
+    StateWithHistory sh = MakeState(1);
+    HistoryItemData first;
+    first.PlayerId = Me;
+    first.TurnNumber = 0;
+    sh.TurnHistory = {Item("TurnChanged", first)};
+    Queue(sh);
+    Open();
+    // The coin's and its vanishing's strips are missing: their plays have no frames, ever.
+    engine::Node* overlay = &Game::Instance()->UIHolder()->FirstTurnVisualization()->GetNode();
+    engine::Node* main = overlay->FindChild("Main");
+    ASSERT_NE(main, nullptr);
+    for (const char* name : {"PlayerCoin", "OpponentCoin", "Disappear"}) {
+        engine::Node* coin = main->FindChild(name);
+        ASSERT_NE(coin, nullptr) << name;
+        coin->GetComponent<LootSprite>()->SetResourcePath("art/battle/NoSuchStrip");
+    }
+    engine::LogCapture log;
+    // Each strip is waited for a while, in real time.
+    ASSERT_TRUE(PlayOut());
+    EXPECT_TRUE(MoveToken::TokenMoveTime) << "the turn that the coin gave is ours";
 }
 
 TEST_F(GameTest, TheSameStateTwiceMakesNoNewViews) {
