@@ -38,11 +38,10 @@ bool SameRange(const std::vector<T>& a, uint32_t aFirst, const std::vector<T>& b
 }  // namespace
 
 DrawList::UvRect DrawList::UvRect::Of(const Sprite& sprite) {
-    const auto width = static_cast<float>(sprite.texture->Width());
-    const auto height = static_cast<float>(sprite.texture->Height());
     const Vector2Int end = sprite.position + sprite.TrimmedSize();
-    return {{sprite.position.x / width, sprite.position.y / height},
-            {end.x / width, end.y / height}};
+    return {sprite.texture->Uv(
+                {static_cast<float>(sprite.position.x), static_cast<float>(sprite.position.y)}),
+            sprite.texture->Uv({static_cast<float>(end.x), static_cast<float>(end.y)})};
 }
 
 bool DrawList::Add(const State& state, std::span<const SDL_Vertex> vertices,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -30,6 +31,14 @@ SDL_Surface* ToArgb(SDL_Surface* surface) {
     SDL_FreeSurface(surface);
     if (!converted) throw std::runtime_error(SDL_GetError());
     return converted;
+}
+
+float Coordinate(float texel, int side) {
+    const auto length = static_cast<float>(side);
+    float coordinate = texel / length;
+    while (coordinate * length < texel)
+        coordinate = std::nextafter(coordinate, 2.f);
+    return coordinate;
 }
 
 // The textures that let their pixels go, each to the renderer its colour texture is on. Only
@@ -63,6 +72,10 @@ Texture::~Texture() {
     Release(_greyUpload);
     SDL_FreeSurface(_grey);
     SDL_FreeSurface(_pixels);
+}
+
+Vector2 Texture::Uv(Vector2 texel) const {
+    return {Coordinate(texel.x, _width), Coordinate(texel.y, _height)};
 }
 
 SDL_Surface* Texture::Pixels() const {

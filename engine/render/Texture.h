@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/math/Vector2.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -31,6 +33,11 @@ public:
     uint32_t Id() const { return _id; }
     int Width() const { return _width; }
     int Height() const { return _height; }
+    // The texture coordinates (0 to 1 across) of a point given in texels from the top left: on
+    // each axis the float nearest texel / side that does not fall short of the texel once
+    // multiplied back, since SDL's software renderer truncates coordinate × side to find it. On
+    // sides of a power of two that is texel / side exactly.
+    Vector2 Uv(Vector2 texel) const;
     // The pixels in memory, read back first if they were let go; after changing them call
     // Changed with the region. Null when they cannot be read back (out of memory).
     SDL_Surface* Pixels() const;

@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <numeric>
@@ -178,14 +177,11 @@ TextureAtlas::Apart TextureAtlas::PackApart(const std::vector<Picture>& pictures
     const auto& spots = best.spots;
     const auto& filled = best.filled;
     Apart apart;
-    // Sides of a power of two, as the atlas's own pages have, so that texture coordinates
-    // fall on texels exactly; the rows left over cost no memory until written.
-    const auto wide = [](int length) {
-        return static_cast<int>(std::bit_ceil(static_cast<unsigned>(length)));
-    };
+    // Exactly as large as the pictures on it: a renderer's texture takes memory for all of it.
+    // The padding is only wanted between pictures, not after the last.
     for (const Vector2Int& size : filled) {
         apart.pages.push_back(
-            NewPage({wide(size.x), wide(size.y)},
+            NewPage({size.x - _padding, size.y - _padding},
                     _name + " " + (pictures.empty() ? "" : pictures.front().name)));
     }
     for (size_t index = 0; index < pictures.size(); ++index) {

@@ -50,8 +50,8 @@ public:
     explicit TextureAtlas(std::string name, Vector2Int pageSize = {2048, 2048}, int padding = 1);
     ~TextureAtlas();
 
-    // Pages packed apart from any atlas, each sized to what it holds (its sides rounded up to a
-    // power of two), with the sprites cut from them in the order of their pictures.
+    // Pages packed apart from any atlas, each exactly as large as what it holds, with the
+    // sprites cut from them in the order of their pictures.
     struct Apart {
         std::vector<std::shared_ptr<Texture>> pages;
         std::vector<std::shared_ptr<Sprite>> sprites;

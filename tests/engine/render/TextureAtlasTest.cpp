@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <vector>
 
 #include "engine/render/TextureAtlas.h"
@@ -186,16 +185,14 @@ TEST(TextureAtlasTest, PicturesPackedApartComeOnPagesSizedToWhatTheyFillAndAdopt
         const engine::Sprite& sprite = *apart.sprites[i];
         EXPECT_EQ(sprite.texture, apart.pages[0]);
         EXPECT_EQ(sprite.name, pictures[i].name);
-        right = std::max(right, sprite.position.x + sprite.size.x + 1);
-        bottom = std::max(bottom, sprite.position.y + sprite.size.y + 1);
+        right = std::max(right, sprite.position.x + sprite.size.x);
+        bottom = std::max(bottom, sprite.position.y + sprite.size.y);
         for (size_t j = 0; j < i; ++j)
             EXPECT_FALSE(Overlap(sprite, *apart.sprites[j])) << i << " and " << j;
     }
-    // Of a power of two, as the atlas's own pages, for exact texture coordinates.
-    EXPECT_EQ(apart.pages[0]->Width(),
-              static_cast<int>(std::bit_ceil(static_cast<unsigned>(right))));
-    EXPECT_EQ(apart.pages[0]->Height(),
-              static_cast<int>(std::bit_ceil(static_cast<unsigned>(bottom))));
+    // Exactly as large as the pictures on it: no padding after the last.
+    EXPECT_EQ(apart.pages[0]->Width(), right);
+    EXPECT_EQ(apart.pages[0]->Height(), bottom);
     EXPECT_EQ(PixelAt(*apart.pages[0], apart.sprites[0]->position.x, apart.sprites[0]->position.y),
               Color32(200, 100, 50, 250));
 
