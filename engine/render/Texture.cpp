@@ -102,6 +102,28 @@ void Texture::Changed(int x, int y, int width, int height) {
     }
 }
 
+void Texture::Grow(int height) {
+    if (_sealed) throw std::logic_error("A sealed texture does not change");
+    if (height <= _height) return;
+    SDL_Surface* pixels = Pixels();
+    if (!pixels) throw std::bad_alloc();
+    Memory memory;
+    SDL_Surface* grown = Blank(_width, height, memory);
+    for (int y = 0; y < _height; ++y) {
+        std::memcpy(static_cast<uint8_t*>(grown->pixels) + y * grown->pitch,
+                    static_cast<const uint8_t*>(pixels->pixels) + y * pixels->pitch,
+                    static_cast<size_t>(_width) * 4);
+    }
+    SDL_FreeSurface(std::exchange(_pixels, grown));
+    _pixelMemory = std::move(memory);
+    SDL_FreeSurface(std::exchange(_grey, nullptr));
+    _greyMemory.reset();
+    Release(_colour);
+    Release(_greyUpload);
+    _height = height;
+    ++_revision;
+}
+
 SDL_Texture* Texture::On(const std::shared_ptr<SDL_Renderer>& device, bool greyscale) {
     Upload& upload = greyscale ? _greyUpload : _colour;
     // A sealed texture on this renderer is up to date: its pixels may be gone, or read back.

@@ -42,6 +42,10 @@ public:
     // Changed with the region. Null when they cannot be read back (out of memory).
     SDL_Surface* Pixels() const;
     void Changed(int x, int y, int width, int height);
+    // Adds transparent rows below, up to `height` rows in all: for atlas pages that fill from the
+    // top, so that they take memory only for the rows in use. The textures on renderers are made
+    // again, at the new size, when next drawn.
+    void Grow(int height);
     // The pixels will not change again.
     void Seal() { _sealed = true; }
     // Whether the pixels are in memory, rather than only in the renderer's texture.

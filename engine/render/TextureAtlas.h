@@ -19,8 +19,9 @@ struct Sprite;
 
 // Packs many small pictures into a few large pages, so that sprites drawn from one page
 // batch into one draw call. Pictures are copied in at load time (or, for text, as they
-// come); a picture larger than a page gets a page of its own size. Pages take memory only
-// where pictures are copied in.
+// come); a picture larger than a page gets a page of its own size. A page the atlas opens
+// fills from the top and grows downwards as it fills, so that it takes memory, here and in
+// the renderer, only for the rows in use.
 class TextureAtlas {
 public:
     // A rectangle of a picture's pixels, from its top left.

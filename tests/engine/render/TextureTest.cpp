@@ -55,6 +55,23 @@ TEST_F(TextureTest, AnUnsealedTextureKeepsItsPixelsToChangeThem) {
     EXPECT_THROW(texture->Changed(0, 0, 1, 1), std::logic_error);
 }
 
+TEST_F(TextureTest, AGrownTextureDrawsItsNewRowsAndKeepsItsOldOnes) {
+    auto texture = std::make_shared<engine::Texture>(SolidSurface(10, 10, Red));
+    auto sprite = WholeSprite(texture);
+    AddSprite(sprite);
+    EXPECT_EQ(DrawAndRead(50, 50), Red);
+    texture->Grow(20);
+    const SDL_Rect added{0, 10, 10, 10};
+    SDL_FillRect(texture->Pixels(), &added, 0xFF0000FF);
+    texture->Changed(0, 10, 10, 10);
+    sprite->size = {10, 20};
+    renderer.RenderFrame();
+    EXPECT_EQ(renderer.ReadPixel(50, 44), Red);
+    EXPECT_EQ(renderer.ReadPixel(50, 55), Blue);
+    texture->Seal();
+    EXPECT_THROW(texture->Grow(30), std::logic_error);
+}
+
 namespace {
 
 // A page whose every texel differs from its neighbours, the same on a page of any size.
