@@ -11,10 +11,10 @@ using engine::Color32;
 
 class TextureTest : public RenderFixture {};
 
-// A sealed texture on the software renderer is held once, by the renderer: it still draws, in
-// colour and grey, and its pixels come back whenever they are asked for, also when the renderer
-// it let them go to is replaced.
-TEST_F(TextureTest, ASealedTextureLetsItsPixelsGoToTheSoftwareRendererAndReadsThemBack) {
+// A texture on the software renderer is held once, by the renderer: it still draws, in colour
+// and grey, its pixels are there whenever they are asked for, and they come back into memory of
+// their own when that renderer is replaced.
+TEST_F(TextureTest, ATextureGoesIntoTheSoftwareRendererAndComesBackWhenItIsReplaced) {
     const Color32 colour{200, 40, 90};
     auto texture = std::make_shared<engine::Texture>(SolidSurface(10, 10, colour));
     texture->Seal();
@@ -43,14 +43,24 @@ TEST_F(TextureTest, ASealedTextureLetsItsPixelsGoToTheSoftwareRendererAndReadsTh
     EXPECT_FALSE(texture->HoldsPixels());
 }
 
-TEST_F(TextureTest, AnUnsealedTextureKeepsItsPixelsToChangeThem) {
+// Text pages change as they fill: in place, in the software renderer's texture.
+TEST_F(TextureTest, AnUnsealedTextureChangesWhereTheRendererHoldsIt) {
     auto texture = std::make_shared<engine::Texture>(SolidSurface(10, 10, Red));
-    AddSprite(WholeSprite(texture));
+    auto& sprite = AddSprite(WholeSprite(texture));
     EXPECT_EQ(DrawAndRead(50, 50), Red);
-    EXPECT_TRUE(texture->HoldsPixels());
+    EXPECT_FALSE(texture->HoldsPixels());
+    const auto grey = [&] {
+        sprite.SetMaterial(engine::Material::Disabled());
+        const Color32 drawn = DrawAndRead(50, 50);
+        sprite.SetMaterial(engine::Material::Normal());
+        EXPECT_TRUE(drawn.r == drawn.g && drawn.g == drawn.b) << +drawn.r << "," << +drawn.g;
+        return drawn.r;
+    };
+    EXPECT_LT(grey(), 100);
     SDL_FillRect(texture->Pixels(), nullptr, 0xFFFFFFFF);
     texture->Changed(0, 0, 10, 10);
     EXPECT_EQ(DrawAndRead(50, 50), White);
+    EXPECT_GT(grey(), 200) << "the grey copy follows the change";
     texture->Seal();
     EXPECT_THROW(texture->Changed(0, 0, 1, 1), std::logic_error);
 }
