@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <tuple>
 
@@ -33,6 +34,19 @@ template <typename T>
 bool SameRange(const std::vector<T>& a, uint32_t aFirst, const std::vector<T>& b, uint32_t bFirst,
                uint32_t count) {
     return count == 0 || std::memcmp(a.data() + aFirst, b.data() + bFirst, count * sizeof(T)) == 0;
+}
+
+// A pixel coordinate around `at`, within a range no sum of two of them overflows.
+int PixelAt(float at, bool up) {
+    constexpr float Far = 1 << 29;
+    if (!(at > -Far)) return static_cast<int>(-Far);
+    if (!(at < Far)) return static_cast<int>(Far);
+    return static_cast<int>(up ? std::ceil(at) + 1 : std::floor(at) - 1);
+}
+
+// Whether two rectangles share a pixel.
+bool Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 }  // namespace
@@ -104,10 +118,23 @@ void DrawList::Push(const State& state, bool greyscale, bool additive, uint32_t 
     _finished = false;
     const auto firstIndex = static_cast<uint32_t>(_indices.size());
     _indices.insert(_indices.end(), indices.begin(), indices.end());
+    // SDL fills no pixel outside its vertices' box; the spare pixel covers its rounding.
+    float left = _vertices[firstVertex].position.x, right = left;
+    float top = _vertices[firstVertex].position.y, bottom = top;
+    for (uint32_t i = firstVertex + 1; i < firstVertex + vertexCount; ++i) {
+        const SDL_FPoint at = _vertices[i].position;
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+        top = std::min(top, at.y);
+        bottom = std::max(bottom, at.y);
+    }
+    const int x = PixelAt(left, false), y = PixelAt(top, false);
+    SDL_Rect bounds{x, y, PixelAt(right, true) - x, PixelAt(bottom, true) - y};
+    if (state.clip && !SDL_IntersectRect(&bounds, &*state.clip, &bounds)) bounds = {0, 0, 0, 0};
     _items.push_back({state.sortingLayer, state.sortingOrder, state.hierarchyOrder,
                       textureId << 2 | uint64_t{greyscale} << 1 | uint64_t{additive},
                       static_cast<uint32_t>(_items.size()), state.texture, 0, greyscale, additive,
-                      state.clip, firstVertex, vertexCount, firstIndex,
+                      state.clip, bounds, firstVertex, vertexCount, firstIndex,
                       static_cast<uint32_t>(indices.size())});
 }
 
@@ -123,7 +150,51 @@ void DrawList::Finish() {
     });
     for (Item& item : _items)
         item.textureRevision = item.texture ? item.texture->Revision() : 0;
+    Schedule();
     _finished = true;
+}
+
+void DrawList::Schedule() {
+    const auto count = static_cast<uint32_t>(_items.size());
+    _batched.clear();
+    _waitingFor.assign(count, 0);
+    _followersStart.resize(count + 1);
+    _followers.clear();
+    for (uint32_t before = 0; before < count; ++before) {
+        _followersStart[before] = static_cast<uint32_t>(_followers.size());
+        const SDL_Rect& bounds = _items[before].bounds;
+        for (uint32_t after = before + 1; after < count; ++after) {
+            if (!Intersect(bounds, _items[after].bounds)) continue;
+            _followers.push_back(after);
+            ++_waitingFor[after];
+        }
+    }
+    _followersStart[count] = static_cast<uint32_t>(_followers.size());
+
+    _ready.clear();
+    for (uint32_t i = 0; i < count; ++i) {
+        if (_waitingFor[i] == 0) _ready.push_back(i);
+    }
+    while (!_ready.empty()) {
+        // The first ready item of the batch going on, else the first ready item.
+        size_t pick = 0;
+        bool joins = false;
+        for (size_t k = 0; k < _ready.size(); ++k) {
+            const bool same =
+                !_batched.empty() && SameBatch(_items[_batched.back()], _items[_ready[k]]);
+            if (same > joins || (same == joins && _ready[k] < _ready[pick])) {
+                pick = k;
+                joins = same;
+            }
+        }
+        const uint32_t next = _ready[pick];
+        _ready[pick] = _ready.back();
+        _ready.pop_back();
+        _batched.push_back(next);
+        for (uint32_t k = _followersStart[next]; k < _followersStart[next + 1]; ++k) {
+            if (--_waitingFor[_followers[k]] == 0) _ready.push_back(_followers[k]);
+        }
+    }
 }
 
 bool DrawList::DrawsLike(const DrawList& other) const {
@@ -149,19 +220,25 @@ int DrawList::Draw(const std::shared_ptr<SDL_Renderer>& device, const SDL_Rect& 
                    bool batching) {
     if (!_finished) Finish();
     int calls = 0;
-    for (size_t begin = 0; begin < _items.size();) {
+    if (!batching) {
+        for (uint32_t i = 0; i < _items.size(); ++i)
+            calls += DrawBatch(device, viewport, std::span(&i, 1)) ? 1 : 0;
+        return calls;
+    }
+    const std::span<const uint32_t> order = _batched;
+    for (size_t begin = 0; begin < order.size();) {
         size_t end = begin + 1;
-        while (batching && end < _items.size() && SameBatch(_items[begin], _items[end]))
+        while (end < order.size() && SameBatch(_items[order[begin]], _items[order[end]]))
             ++end;
-        calls += DrawBatch(device, viewport, begin, end) ? 1 : 0;
+        calls += DrawBatch(device, viewport, order.subspan(begin, end - begin)) ? 1 : 0;
         begin = end;
     }
     return calls;
 }
 
 bool DrawList::DrawBatch(const std::shared_ptr<SDL_Renderer>& device, const SDL_Rect& viewport,
-                         size_t begin, size_t end) {
-    const Item& first = _items[begin];
+                         std::span<const uint32_t> items) {
+    const Item& first = _items[items.front()];
     SDL_Rect clip = viewport;
     if (first.clip && !SDL_IntersectRect(&viewport, &*first.clip, &clip)) return false;
     SDL_Texture* texture = nullptr;
@@ -172,7 +249,7 @@ bool DrawList::DrawBatch(const std::shared_ptr<SDL_Renderer>& device, const SDL_
 
     _batchVertices.clear();
     _batchIndices.clear();
-    for (size_t i = begin; i < end; ++i) {
+    for (const uint32_t i : items) {
         const Item& item = _items[i];
         const int base = static_cast<int>(_batchVertices.size());
         _batchVertices.insert(_batchVertices.end(), _vertices.begin() + item.firstVertex,

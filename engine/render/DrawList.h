@@ -21,8 +21,10 @@ struct Sprite;
 // What one camera draws in a frame. Items are triangles in render-target pixels (origin at
 // the top left, y down) with a texture, a look and an optional clip rectangle. They draw back
 // to front by sorting layer, order in layer, hierarchy order, then grouped by texture and
-// look, then in the order they were added; consecutive items with the same texture, look and
-// clip go to SDL in one call unless batching is off.
+// look, then in the order they were added. With batching on, items with the same texture, look
+// and clip go to SDL in one call: consecutive ones, and others that can be brought together
+// because no item drawn between them covers any of their pixels (their rectangles do not
+// intersect), so that the picture stays the same as drawing every item on its own in order.
 class DrawList {
 public:
     struct State {
@@ -66,7 +68,8 @@ public:
     // with the same geometry, colours, texture coordinates, look, clip and texture pixels.
     bool DrawsLike(const DrawList& other) const;
 
-    // Draws everything inside the viewport; returns the number of draw calls.
+    // Draws everything inside the viewport; returns the number of draw calls. Off, batching draws
+    // every item by a call of its own, in the drawing order.
     int Draw(const std::shared_ptr<SDL_Renderer>& device, const SDL_Rect& viewport, bool batching);
 
 private:
@@ -81,6 +84,8 @@ private:
         bool greyscale;
         bool additive;
         std::optional<SDL_Rect> clip;
+        // The pixels it may touch: around its vertices with a pixel to spare, within its clip.
+        SDL_Rect bounds;
         uint32_t firstVertex;
         uint32_t vertexCount;
         uint32_t firstIndex;
@@ -91,14 +96,27 @@ private:
               uint32_t vertexCount, std::span<const int> indices);
     static bool SameBatch(const Item& a, const Item& b);
     bool SameItem(const Item& mine, const DrawList& other, const Item& theirs) const;
+    // Puts the batched drawing order in `_batched`: every item after all those before it whose
+    // rectangles intersect its own, taking next, while one can, an item of the batch going on.
+    void Schedule();
+    // Draws the items named, which share one batch's state, by one call.
     bool DrawBatch(const std::shared_ptr<SDL_Renderer>& device, const SDL_Rect& viewport,
-                   size_t begin, size_t end);
+                   std::span<const uint32_t> items);
 
     std::vector<Item> _items;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<SDL_Vertex> _batchVertices;
     std::vector<int> _batchIndices;
+    // The batched drawing order, as indices into `_items` (which are in the drawing order).
+    std::vector<uint32_t> _batched;
+    // Scheduling's working lists, kept to spare allocations each frame: for each item how many
+    // items before it that it must be drawn after are still to draw, and where in `_followers`
+    // start those that must be drawn after it.
+    std::vector<uint32_t> _waitingFor;
+    std::vector<uint32_t> _followersStart;
+    std::vector<uint32_t> _followers;
+    std::vector<uint32_t> _ready;
     bool _finished = false;
 };
 
