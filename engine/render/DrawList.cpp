@@ -216,24 +216,41 @@ bool DrawList::SameItem(const Item& mine, const DrawList& other, const Item& the
            SameRange(_indices, mine.firstIndex, other._indices, theirs.firstIndex, mine.indexCount);
 }
 
-int DrawList::Draw(const std::shared_ptr<SDL_Renderer>& device, const SDL_Rect& viewport,
-                   bool batching) {
+template <typename Visit>
+void DrawList::ForEachBatch(bool batching, Visit visit) {
     if (!_finished) Finish();
-    int calls = 0;
     if (!batching) {
         for (uint32_t i = 0; i < _items.size(); ++i)
-            calls += DrawBatch(device, viewport, std::span(&i, 1)) ? 1 : 0;
-        return calls;
+            visit(std::span<const uint32_t>(&i, 1));
+        return;
     }
     const std::span<const uint32_t> order = _batched;
     for (size_t begin = 0; begin < order.size();) {
         size_t end = begin + 1;
         while (end < order.size() && SameBatch(_items[order[begin]], _items[order[end]]))
             ++end;
-        calls += DrawBatch(device, viewport, order.subspan(begin, end - begin)) ? 1 : 0;
+        visit(order.subspan(begin, end - begin));
         begin = end;
     }
+}
+
+int DrawList::Draw(const std::shared_ptr<SDL_Renderer>& device, const SDL_Rect& viewport,
+                   bool batching) {
+    int calls = 0;
+    ForEachBatch(batching, [&](std::span<const uint32_t> items) {
+        calls += DrawBatch(device, viewport, items) ? 1 : 0;
+    });
     return calls;
+}
+
+std::vector<DrawList::Batch> DrawList::Batches(bool batching) {
+    std::vector<Batch> batches;
+    ForEachBatch(batching, [&](std::span<const uint32_t> items) {
+        const Item& first = _items[items.front()];
+        batches.push_back({first.texture, first.greyscale, first.additive, first.clip, first.layer,
+                           first.order, items.size()});
+    });
+    return batches;
 }
 
 bool DrawList::DrawBatch(const std::shared_ptr<SDL_Renderer>& device, const SDL_Rect& viewport,

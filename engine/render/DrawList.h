@@ -72,6 +72,20 @@ public:
     // every item by a call of its own, in the drawing order.
     int Draw(const std::shared_ptr<SDL_Renderer>& device, const SDL_Rect& viewport, bool batching);
 
+    // What one draw call takes: its texture (none for flat colours), look and clip, the layer
+    // and order in layer of its first item, and how many items it draws.
+    struct Batch {
+        const Texture* texture;
+        bool greyscale;
+        bool additive;
+        std::optional<SDL_Rect> clip;
+        int sortingLayer;
+        int sortingOrder;
+        size_t items;
+    };
+    // The batches drawing makes, in their order; one clipped away entirely makes no call.
+    std::vector<Batch> Batches(bool batching);
+
 private:
     struct Item {
         int layer;
@@ -99,6 +113,9 @@ private:
     // Puts the batched drawing order in `_batched`: every item after all those before it whose
     // rectangles intersect its own, taking next, while one can, an item of the batch going on.
     void Schedule();
+    // Calls `visit` with the items of each batch, as indices into `_items`, in drawing order.
+    template <typename Visit>
+    void ForEachBatch(bool batching, Visit visit);
     // Draws the items named, which share one batch's state, by one call.
     bool DrawBatch(const std::shared_ptr<SDL_Renderer>& device, const SDL_Rect& viewport,
                    std::span<const uint32_t> items);
