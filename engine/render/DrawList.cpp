@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <limits>
+#include <numeric>
 #include <tuple>
 
 #include "engine/render/Material.h"
@@ -154,45 +157,112 @@ void DrawList::Finish() {
     _finished = true;
 }
 
+uint32_t DrawList::NumberStates() {
+    const auto count = static_cast<uint32_t>(_items.size());
+    _byState.resize(count);
+    std::iota(_byState.begin(), _byState.end(), 0);
+    // The look holds the texture and the look's flags; the clip is the rest of the state.
+    const auto key = [&](uint32_t i) {
+        const Item& item = _items[i];
+        const SDL_Rect clip = item.clip.value_or(SDL_Rect{0, 0, -1, -1});
+        return std::tuple(item.look, item.clip.has_value(), clip.x, clip.y, clip.w, clip.h);
+    };
+    std::sort(_byState.begin(), _byState.end(),
+              [&](uint32_t a, uint32_t b) { return key(a) < key(b); });
+    _stateOf.resize(count);
+    uint32_t states = 0;
+    for (uint32_t k = 0; k < count; ++k) {
+        if (k > 0 && !SameBatch(_items[_byState[k - 1]], _items[_byState[k]])) ++states;
+        _stateOf[_byState[k]] = states;
+    }
+    return count == 0 ? 0 : states + 1;
+}
+
+void DrawList::FindMeetings() {
+    const auto count = static_cast<uint32_t>(_items.size());
+    // A sweep down the target: each item meets only those still open at its top.
+    _byTop.resize(count);
+    std::iota(_byTop.begin(), _byTop.end(), 0);
+    std::sort(_byTop.begin(), _byTop.end(),
+              [&](uint32_t a, uint32_t b) { return _items[a].bounds.y < _items[b].bounds.y; });
+    _open.clear();
+    _meeting.clear();
+    for (const uint32_t i : _byTop) {
+        const SDL_Rect& bounds = _items[i].bounds;
+        if (bounds.w <= 0 || bounds.h <= 0) continue;
+        std::erase_if(
+            _open, [&](uint32_t k) { return _items[k].bounds.y + _items[k].bounds.h <= bounds.y; });
+        for (const uint32_t k : _open) {
+            if (Intersect(bounds, _items[k].bounds))
+                _meeting.emplace_back(std::min(i, k), std::max(i, k));
+        }
+        _open.push_back(i);
+    }
+
+    _waitingFor.assign(count, 0);
+    _followersStart.assign(count + 1, 0);
+    for (const auto& [before, after] : _meeting) {
+        ++_followersStart[before + 1];
+        ++_waitingFor[after];
+    }
+    for (uint32_t i = 0; i < count; ++i)
+        _followersStart[i + 1] += _followersStart[i];
+    _followers.resize(_meeting.size());
+    // Filling moves each start to the next one's; they are moved back after.
+    for (const auto& [before, after] : _meeting)
+        _followers[_followersStart[before]++] = after;
+    for (uint32_t i = count; i > 0; --i)
+        _followersStart[i] = _followersStart[i - 1];
+    _followersStart[0] = 0;
+}
+
 void DrawList::Schedule() {
     const auto count = static_cast<uint32_t>(_items.size());
-    _batched.clear();
-    _waitingFor.assign(count, 0);
-    _followersStart.resize(count + 1);
-    _followers.clear();
-    for (uint32_t before = 0; before < count; ++before) {
-        _followersStart[before] = static_cast<uint32_t>(_followers.size());
-        const SDL_Rect& bounds = _items[before].bounds;
-        for (uint32_t after = before + 1; after < count; ++after) {
-            if (!Intersect(bounds, _items[after].bounds)) continue;
-            _followers.push_back(after);
-            ++_waitingFor[after];
-        }
-    }
-    _followersStart[count] = static_cast<uint32_t>(_followers.size());
+    const uint32_t states = NumberStates();
+    _batched.resize(count);
+    std::iota(_batched.begin(), _batched.end(), 0);
+    // When each state's items come one after the other already, no order batches better.
+    uint32_t runs = count == 0 ? 0 : 1;
+    for (uint32_t i = 1; i < count; ++i)
+        runs += _stateOf[i] != _stateOf[i - 1] ? 1 : 0;
+    if (runs == states) return;
+    FindMeetings();
 
+    constexpr auto Later = std::greater<uint32_t>();
+    if (_readyOfState.size() < states) _readyOfState.resize(states);
+    for (uint32_t k = 0; k < states; ++k)
+        _readyOfState[k].clear();
     _ready.clear();
+    const auto makeReady = [&](uint32_t i) {
+        auto& ofState = _readyOfState[_stateOf[i]];
+        ofState.push_back(i);
+        std::push_heap(ofState.begin(), ofState.end(), Later);
+        _ready.push_back(i);
+        std::push_heap(_ready.begin(), _ready.end(), Later);
+    };
     for (uint32_t i = 0; i < count; ++i) {
-        if (_waitingFor[i] == 0) _ready.push_back(i);
+        if (_waitingFor[i] == 0) makeReady(i);
     }
-    while (!_ready.empty()) {
-        // The first ready item of the batch going on, else the first ready item.
-        size_t pick = 0;
-        bool joins = false;
-        for (size_t k = 0; k < _ready.size(); ++k) {
-            const bool same =
-                !_batched.empty() && SameBatch(_items[_batched.back()], _items[_ready[k]]);
-            if (same > joins || (same == joins && _ready[k] < _ready[pick])) {
-                pick = k;
-                joins = same;
+    _batched.clear();
+    // Drawn items leave `_ready` only when they come to its top.
+    constexpr uint32_t Drawn = std::numeric_limits<uint32_t>::max();
+    for (uint32_t state = states; _batched.size() < count;) {
+        if (state == states || _readyOfState[state].empty()) {
+            while (_waitingFor[_ready.front()] == Drawn) {
+                std::pop_heap(_ready.begin(), _ready.end(), Later);
+                _ready.pop_back();
             }
+            // The first ready item of all, which is also the first of its state.
+            state = _stateOf[_ready.front()];
         }
-        const uint32_t next = _ready[pick];
-        _ready[pick] = _ready.back();
-        _ready.pop_back();
+        auto& ofState = _readyOfState[state];
+        std::pop_heap(ofState.begin(), ofState.end(), Later);
+        const uint32_t next = ofState.back();
+        ofState.pop_back();
         _batched.push_back(next);
+        _waitingFor[next] = Drawn;
         for (uint32_t k = _followersStart[next]; k < _followersStart[next + 1]; ++k) {
-            if (--_waitingFor[_followers[k]] == 0) _ready.push_back(_followers[k]);
+            if (--_waitingFor[_followers[k]] == 0) makeReady(_followers[k]);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math/Color32.h"
@@ -111,8 +112,13 @@ private:
     static bool SameBatch(const Item& a, const Item& b);
     bool SameItem(const Item& mine, const DrawList& other, const Item& theirs) const;
     // Puts the batched drawing order in `_batched`: every item after all those before it whose
-    // rectangles intersect its own, taking next, while one can, an item of the batch going on.
+    // rectangles intersect its own, taking next, while one can, the first ready item of the batch
+    // going on, else the first ready item.
     void Schedule();
+    // Numbers the items' batch states in `_stateOf`; returns how many there are.
+    uint32_t NumberStates();
+    // Notes in `_followers` and `_waitingFor` which items must be drawn after which.
+    void FindMeetings();
     // Calls `visit` with the items of each batch, as indices into `_items`, in drawing order.
     template <typename Visit>
     void ForEachBatch(bool batching, Visit visit);
@@ -127,12 +133,20 @@ private:
     std::vector<int> _batchIndices;
     // The batched drawing order, as indices into `_items` (which are in the drawing order).
     std::vector<uint32_t> _batched;
-    // Scheduling's working lists, kept to spare allocations each frame: for each item how many
-    // items before it that it must be drawn after are still to draw, and where in `_followers`
-    // start those that must be drawn after it.
+    // Scheduling's working lists, kept to spare allocations each frame. For each item: its
+    // batch state's number, how many items it must be drawn after are still to draw, and where
+    // in `_followers` start those that must be drawn after it.
+    std::vector<uint32_t> _stateOf;
     std::vector<uint32_t> _waitingFor;
     std::vector<uint32_t> _followersStart;
     std::vector<uint32_t> _followers;
+    // Items by state, and by their rectangles' tops; pairs of items that meet, the first before.
+    std::vector<uint32_t> _byState;
+    std::vector<uint32_t> _byTop;
+    std::vector<uint32_t> _open;
+    std::vector<std::pair<uint32_t, uint32_t>> _meeting;
+    // The items ready to draw, in heaps smallest first: of each state, and all of them.
+    std::vector<std::vector<uint32_t>> _readyOfState;
     std::vector<uint32_t> _ready;
     bool _finished = false;
 };
