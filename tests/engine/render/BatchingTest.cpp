@@ -110,12 +110,7 @@ TEST_F(BatchingTest, ItemsBroughtTogetherDrawTheSamePixelsAsEachItemOnItsOwnInOr
 
     const auto frame = [&] {
         renderer.RenderFrame();
-        std::vector<Color32> pixels;
-        for (int y = 0; y < 100; ++y) {
-            for (int x = 0; x < 100; ++x)
-                pixels.push_back(renderer.ReadPixel(x, y));
-        }
-        return pixels;
+        return FramePixels();
     };
     const std::vector<Color32> batched = frame();
     const int batchedCalls = renderer.DrawCallsLastFrame();
