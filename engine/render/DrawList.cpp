@@ -39,12 +39,18 @@ bool SameRange(const std::vector<T>& a, uint32_t aFirst, const std::vector<T>& b
     return count == 0 || std::memcmp(a.data() + aFirst, b.data() + bFirst, count * sizeof(T)) == 0;
 }
 
-// A pixel coordinate around `at`, within a range no sum of two of them overflows.
-int PixelAt(float at, bool up) {
-    constexpr float Far = 1 << 29;
-    if (!(at > -Far)) return static_cast<int>(-Far);
-    if (!(at < Far)) return static_cast<int>(Far);
-    return static_cast<int>(up ? std::ceil(at) + 1 : std::floor(at) - 1);
+// Every pixel, in a range no sum of two coordinates overflows.
+constexpr SDL_Rect Anywhere{-(1 << 29), -(1 << 29), 1 << 30, 1 << 30};
+
+// The pixels SDL may fill for vertices within that box: SDL fills none outside it, and the spare
+// pixel on each side covers its rounding.
+SDL_Rect PixelBox(float left, float top, float right, float bottom) {
+    const auto within = [](float at) { return at > Anywhere.x && at < -Anywhere.x; };
+    if (!within(left) || !within(top) || !within(right) || !within(bottom)) return Anywhere;
+    const auto x = static_cast<int>(std::floor(left)) - 1;
+    const auto y = static_cast<int>(std::floor(top)) - 1;
+    return {x, y, static_cast<int>(std::ceil(right)) + 1 - x,
+            static_cast<int>(std::ceil(bottom)) + 1 - y};
 }
 
 // Whether two rectangles share a pixel.
@@ -121,18 +127,18 @@ void DrawList::Push(const State& state, bool greyscale, bool additive, uint32_t 
     _finished = false;
     const auto firstIndex = static_cast<uint32_t>(_indices.size());
     _indices.insert(_indices.end(), indices.begin(), indices.end());
-    // SDL fills no pixel outside its vertices' box; the spare pixel covers its rounding.
     float left = _vertices[firstVertex].position.x, right = left;
     float top = _vertices[firstVertex].position.y, bottom = top;
-    for (uint32_t i = firstVertex + 1; i < firstVertex + vertexCount; ++i) {
+    bool finite = true;
+    for (uint32_t i = firstVertex; i < firstVertex + vertexCount; ++i) {
         const SDL_FPoint at = _vertices[i].position;
+        finite = finite && std::isfinite(at.x) && std::isfinite(at.y);
         left = std::min(left, at.x);
         right = std::max(right, at.x);
         top = std::min(top, at.y);
         bottom = std::max(bottom, at.y);
     }
-    const int x = PixelAt(left, false), y = PixelAt(top, false);
-    SDL_Rect bounds{x, y, PixelAt(right, true) - x, PixelAt(bottom, true) - y};
+    SDL_Rect bounds = finite ? PixelBox(left, top, right, bottom) : Anywhere;
     if (state.clip && !SDL_IntersectRect(&bounds, &*state.clip, &bounds)) bounds = {0, 0, 0, 0};
     _items.push_back({state.sortingLayer, state.sortingOrder, state.hierarchyOrder,
                       textureId << 2 | uint64_t{greyscale} << 1 | uint64_t{additive},
