@@ -127,23 +127,10 @@ void DrawList::Push(const State& state, bool greyscale, bool additive, uint32_t 
     _finished = false;
     const auto firstIndex = static_cast<uint32_t>(_indices.size());
     _indices.insert(_indices.end(), indices.begin(), indices.end());
-    float left = _vertices[firstVertex].position.x, right = left;
-    float top = _vertices[firstVertex].position.y, bottom = top;
-    bool finite = true;
-    for (uint32_t i = firstVertex; i < firstVertex + vertexCount; ++i) {
-        const SDL_FPoint at = _vertices[i].position;
-        finite = finite && std::isfinite(at.x) && std::isfinite(at.y);
-        left = std::min(left, at.x);
-        right = std::max(right, at.x);
-        top = std::min(top, at.y);
-        bottom = std::max(bottom, at.y);
-    }
-    SDL_Rect bounds = finite ? PixelBox(left, top, right, bottom) : Anywhere;
-    if (state.clip && !SDL_IntersectRect(&bounds, &*state.clip, &bounds)) bounds = {0, 0, 0, 0};
     _items.push_back({state.sortingLayer, state.sortingOrder, state.hierarchyOrder,
                       textureId << 2 | uint64_t{greyscale} << 1 | uint64_t{additive},
                       static_cast<uint32_t>(_items.size()), state.texture, 0, greyscale, additive,
-                      state.clip, bounds, firstVertex, vertexCount, firstIndex,
+                      state.clip, firstVertex, vertexCount, firstIndex,
                       static_cast<uint32_t>(indices.size())});
 }
 
@@ -163,10 +150,14 @@ void DrawList::Finish() {
     _finished = true;
 }
 
-uint32_t DrawList::NumberStates() {
+uint32_t DrawList::NumberStates(uint32_t& runs) {
     const auto count = static_cast<uint32_t>(_items.size());
-    _byState.resize(count);
-    std::iota(_byState.begin(), _byState.end(), 0);
+    // Items of a run share its first item's state, so only the runs' first items are sorted.
+    _byState.clear();
+    for (uint32_t i = 0; i < count; ++i) {
+        if (i == 0 || !SameBatch(_items[i - 1], _items[i])) _byState.push_back(i);
+    }
+    runs = static_cast<uint32_t>(_byState.size());
     // The look holds the texture and the look's flags; the clip is the rest of the state.
     const auto key = [&](uint32_t i) {
         const Item& item = _items[i];
@@ -177,29 +168,51 @@ uint32_t DrawList::NumberStates() {
               [&](uint32_t a, uint32_t b) { return key(a) < key(b); });
     _stateOf.resize(count);
     uint32_t states = 0;
-    for (uint32_t k = 0; k < count; ++k) {
+    for (uint32_t k = 0; k < runs; ++k) {
         if (k > 0 && !SameBatch(_items[_byState[k - 1]], _items[_byState[k]])) ++states;
         _stateOf[_byState[k]] = states;
     }
-    return count == 0 ? 0 : states + 1;
+    for (uint32_t i = 1; i < count; ++i) {
+        if (SameBatch(_items[i - 1], _items[i])) _stateOf[i] = _stateOf[i - 1];
+    }
+    return runs == 0 ? 0 : states + 1;
+}
+
+SDL_Rect DrawList::Bounds(const Item& item) const {
+    const SDL_FPoint first = _vertices[item.firstVertex].position;
+    float left = first.x, right = left, top = first.y, bottom = top;
+    bool finite = true;
+    for (uint32_t i = item.firstVertex; i < item.firstVertex + item.vertexCount; ++i) {
+        const SDL_FPoint at = _vertices[i].position;
+        finite = finite && std::isfinite(at.x) && std::isfinite(at.y);
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+        top = std::min(top, at.y);
+        bottom = std::max(bottom, at.y);
+    }
+    SDL_Rect bounds = finite ? PixelBox(left, top, right, bottom) : Anywhere;
+    if (item.clip && !SDL_IntersectRect(&bounds, &*item.clip, &bounds)) bounds = {0, 0, 0, 0};
+    return bounds;
 }
 
 void DrawList::FindMeetings() {
     const auto count = static_cast<uint32_t>(_items.size());
+    _bounds.resize(count);
+    for (uint32_t i = 0; i < count; ++i)
+        _bounds[i] = Bounds(_items[i]);
     // A sweep down the target: each item meets only those still open at its top.
     _byTop.resize(count);
     std::iota(_byTop.begin(), _byTop.end(), 0);
     std::sort(_byTop.begin(), _byTop.end(),
-              [&](uint32_t a, uint32_t b) { return _items[a].bounds.y < _items[b].bounds.y; });
+              [&](uint32_t a, uint32_t b) { return _bounds[a].y < _bounds[b].y; });
     _open.clear();
     _meeting.clear();
     for (const uint32_t i : _byTop) {
-        const SDL_Rect& bounds = _items[i].bounds;
+        const SDL_Rect& bounds = _bounds[i];
         if (bounds.w <= 0 || bounds.h <= 0) continue;
-        std::erase_if(
-            _open, [&](uint32_t k) { return _items[k].bounds.y + _items[k].bounds.h <= bounds.y; });
+        std::erase_if(_open, [&](uint32_t k) { return _bounds[k].y + _bounds[k].h <= bounds.y; });
         for (const uint32_t k : _open) {
-            if (Intersect(bounds, _items[k].bounds))
+            if (Intersect(bounds, _bounds[k]))
                 _meeting.emplace_back(std::min(i, k), std::max(i, k));
         }
         _open.push_back(i);
@@ -224,13 +237,11 @@ void DrawList::FindMeetings() {
 
 void DrawList::Schedule() {
     const auto count = static_cast<uint32_t>(_items.size());
-    const uint32_t states = NumberStates();
+    uint32_t runs = 0;
+    const uint32_t states = NumberStates(runs);
     _batched.resize(count);
     std::iota(_batched.begin(), _batched.end(), 0);
     // When each state's items come one after the other already, no order batches better.
-    uint32_t runs = count == 0 ? 0 : 1;
-    for (uint32_t i = 1; i < count; ++i)
-        runs += _stateOf[i] != _stateOf[i - 1] ? 1 : 0;
     if (runs == states) return;
     FindMeetings();
 

@@ -99,8 +99,6 @@ private:
         bool greyscale;
         bool additive;
         std::optional<SDL_Rect> clip;
-        // The pixels it may touch: around its vertices with a pixel to spare, within its clip.
-        SDL_Rect bounds;
         uint32_t firstVertex;
         uint32_t vertexCount;
         uint32_t firstIndex;
@@ -115,9 +113,13 @@ private:
     // rectangles intersect its own, taking next, while one can, the first ready item of the batch
     // going on, else the first ready item.
     void Schedule();
-    // Numbers the items' batch states in `_stateOf`; returns how many there are.
-    uint32_t NumberStates();
-    // Notes in `_followers` and `_waitingFor` which items must be drawn after which.
+    // Numbers the items' batch states in `_stateOf`; returns how many there are, and in `runs`
+    // how many times the state changes from item to item, plus one.
+    uint32_t NumberStates(uint32_t& runs);
+    // The pixels an item may touch: around its vertices with a pixel to spare, within its clip.
+    SDL_Rect Bounds(const Item& item) const;
+    // Notes in `_followers` and `_waitingFor` which items must be drawn after which: those whose
+    // bounds intersect, in their order.
     void FindMeetings();
     // Calls `visit` with the items of each batch, as indices into `_items`, in drawing order.
     template <typename Visit>
@@ -137,6 +139,7 @@ private:
     // batch state's number, how many items it must be drawn after are still to draw, and where
     // in `_followers` start those that must be drawn after it.
     std::vector<uint32_t> _stateOf;
+    std::vector<SDL_Rect> _bounds;
     std::vector<uint32_t> _waitingFor;
     std::vector<uint32_t> _followersStart;
     std::vector<uint32_t> _followers;
