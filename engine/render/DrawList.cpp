@@ -146,8 +146,8 @@ void DrawList::Finish() {
     });
     for (Item& item : _items)
         item.textureRevision = item.texture ? item.texture->Revision() : 0;
-    Schedule();
     _finished = true;
+    _scheduled = false;
 }
 
 uint32_t DrawList::NumberStates(uint32_t& runs) {
@@ -311,6 +311,8 @@ void DrawList::ForEachBatch(bool batching, Visit visit) {
             visit(std::span<const uint32_t>(&i, 1));
         return;
     }
+    if (!_scheduled) Schedule();
+    _scheduled = true;
     const std::span<const uint32_t> order = _batched;
     for (size_t begin = 0; begin < order.size();) {
         size_t end = begin + 1;

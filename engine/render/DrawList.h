@@ -152,6 +152,9 @@ private:
     std::vector<std::vector<uint32_t>> _readyOfState;
     std::vector<uint32_t> _ready;
     bool _finished = false;
+    // Whether `_batched` is of the finished list: only a list drawn batched needs it, so a frame
+    // that is kept because it draws like the last one never works it out.
+    bool _scheduled = false;
 };
 
 }  // namespace engine
