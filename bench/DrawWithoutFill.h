@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/math/Vector2Int.h"
 #include "engine/render/Affine2D.h"
@@ -28,6 +29,7 @@ public:
 
     // Returns the number of draw calls.
     int Draw() {
+        _batches.clear();
         const engine::Vector2Int size = engine::Camera::ScreenSize();
         const SDL_Rect screen{0, 0, size.x, size.y};
         SDL_RenderSetScale(_device.get(), 1.0f / static_cast<float>(size.x),
@@ -39,18 +41,28 @@ public:
             for (engine::Drawable* drawable : drawables) {
                 if (drawable->IsActiveAndEnabled()) drawable->Submit(_list, *camera);
             }
-            calls += _list.Draw(_device, screen, true);
+            calls += DrawAndNote(screen);
         }
         _list.Clear();
         const engine::Affine2D screenToTarget{1, 0, 0, -1, 0, static_cast<float>(size.y)};
         for (engine::Drawable* drawable : drawables) {
             if (drawable->IsActiveAndEnabled()) drawable->SubmitOverlay(_list, screenToTarget);
         }
-        return calls + _list.Draw(_device, screen, true);
+        return calls + DrawAndNote(screen);
     }
 
+    // The batches of the last frame drawn, list after list.
+    const std::vector<engine::DrawList::Batch>& Batches() const { return _batches; }
+
 private:
+    int DrawAndNote(const SDL_Rect& screen) {
+        const auto batches = _list.Batches(true);
+        _batches.insert(_batches.end(), batches.begin(), batches.end());
+        return _list.Draw(_device, screen, true);
+    }
+
     SDL_Surface* _target;
     std::shared_ptr<SDL_Renderer> _device;
     engine::DrawList _list;
+    std::vector<engine::DrawList::Batch> _batches;
 };

@@ -4,7 +4,8 @@
 // and _p99_ms are the main thread's processor time per frame for the frame loop's steps and the
 // drawing with SDL's pixel filling taken out (DrawWithoutFill), battle_drawcalls_max the most
 // draw calls of any frame; battle_frame_with_fill_ms is the median frame of the same run drawn
-// for real.
+// for real. It also says what ends each batch of the busiest frame: another texture (an art page,
+// or a page of the text cache), another look of the same texture, another clip.
 #include <time.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "DrawWithoutFill.h"
 #include "FreshDirectory.h"
 #include "app/host/GameHost.h"
+#include "engine/render/Texture.h"
 #include "protocol/replay/Replay.h"
 #include "server/game/lobby/DesignDatabase.h"
 #include "server/game/rules/BotBattle.h"
@@ -61,9 +64,50 @@ double Percentile(std::vector<double> values, double share) {
     return values[index];
 }
 
+// Why each batch of a frame ends where it does, counted by reason.
+struct Breaks {
+    size_t batches = 0, textures = 0;
+    int texture = 0, text = 0, look = 0, clip = 0, layer = 0;
+
+    // The text cache's pages are its atlas's, named "Text" and a number.
+    static bool OfText(const engine::Texture* texture) {
+        return texture && texture->Name().starts_with("Text ");
+    }
+
+    // While the textures still exist.
+    static Breaks Of(const std::vector<engine::DrawList::Batch>& batches) {
+        Breaks breaks;
+        breaks.batches = batches.size();
+        std::set<const engine::Texture*> textures;
+        for (size_t i = 0; i < batches.size(); ++i) {
+            textures.insert(batches[i].texture);
+            if (i == 0) continue;
+            const engine::DrawList::Batch &a = batches[i - 1], &b = batches[i];
+            if (a.texture != b.texture)
+                ++(OfText(a.texture) || OfText(b.texture) ? breaks.text : breaks.texture);
+            else if (a.greyscale != b.greyscale || a.additive != b.additive)
+                ++breaks.look;
+            else
+                ++breaks.clip;
+            if (a.sortingLayer != b.sortingLayer) ++breaks.layer;
+        }
+        breaks.textures = textures.size();
+        return breaks;
+    }
+
+    void Print() const {
+        std::printf(
+            "busiest frame: %zu batches from %zu textures; batch breaks: %d another art "
+            "page, %d to or from a text page, %d another look, %d another clip; %d of "
+            "them between sorting layers\n",
+            batches, textures, texture, text, look, clip, layer);
+    }
+};
+
 struct Run {
     std::vector<double> frameMs;
     int maxDrawCalls = 0;
+    Breaks busiest;
 };
 
 // The battle from its first state to a while after the end; `fill` draws for real.
@@ -81,7 +125,10 @@ Run Play(const std::filesystem::path& directory, const std::filesystem::path& fi
     for (int frame = 0; frame < MaxFrames && after < FramesAfterTheEnd; ++frame) {
         const double start = ThreadSeconds();
         host.RunFrame();
-        if (!fill) run.maxDrawCalls = std::max(run.maxDrawCalls, draw.Draw());
+        if (const int calls = fill ? 0 : draw.Draw(); calls > run.maxDrawCalls) {
+            run.maxDrawCalls = calls;
+            run.busiest = Breaks::Of(draw.Batches());
+        }
         run.frameMs.push_back((ThreadSeconds() - start) * 1000);
         if (host.ReplayDone()) ++after;
     }
@@ -103,6 +150,7 @@ int main() {
         std::filesystem::remove_all(directory);
         std::printf("battle %s: %zu states, %zu frames\n", replay.Header.GameId.c_str(),
                     replay.States.size(), cpu.frameMs.size());
+        cpu.busiest.Print();
         std::printf("figure battle_frame_cpu_p50_ms %.3f ms\n", Percentile(cpu.frameMs, 0.5));
         std::printf("figure battle_frame_cpu_p99_ms %.3f ms\n", Percentile(cpu.frameMs, 0.99));
         std::printf("figure battle_drawcalls_max %d count\n", cpu.maxDrawCalls);
