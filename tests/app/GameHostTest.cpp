@@ -5,16 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/math/Color32.h"
+#include "engine/platform/http/HttpClient.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/Storage.h"
 #include "engine/ui/Screen.h"
+#include "tests/support/ScriptedHttpServer.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace {
@@ -152,4 +155,37 @@ TEST_F(GameHostTest, EventsReachTheInputAndAQuitEndsTheRun) {
     // Without a count the run lasts until the quit, which has already come.
     host.Run();
     EXPECT_FALSE(host.RunFrame());
+}
+
+// On the real clock a still screen waits for the still frame's time, unless something comes
+// first: an HTTP answer ends the wait as soon as it is there.
+TEST_F(GameHostTest, AnHttpAnswerEndsTheWaitOfAStillScreen) {
+    using namespace std::chrono_literals;
+    using Clock = std::chrono::steady_clock;
+    ScriptedHttpServer server([](const ScriptedHttpServer::Request&) {
+        return ScriptedHttpServer::Reply{200, {}, "answer", 300ms};
+    });
+    GameHost::Options options = Headless();
+    options.virtualClock = false;
+    options.gallery = true;
+    options.stillFrameSeconds = 30;
+    GameHost host(options);
+    engine::HttpClient client;
+    std::shared_ptr<engine::HttpRequest> request;
+    // Each frame runs with a request in flight, so that no wait lasts the still frame's time.
+    int stillFrames = 0;
+    const auto deadline = Clock::now() + 60s;
+    while (stillFrames < 3 && Clock::now() < deadline) {
+        if (!request || !request->keepWaiting()) {
+            if (request) EXPECT_EQ(request->Body(), "answer");
+            request = client.Post(server.BaseUrl() + "/packet", {}, "", 30);
+        }
+        const int drawn = host.GetRenderer().FramesDrawn();
+        const auto start = Clock::now();
+        ASSERT_TRUE(host.RunFrame());
+        if (host.GetRenderer().FramesDrawn() != drawn) continue;
+        ++stillFrames;
+        EXPECT_LT(Clock::now() - start, 10s);
+    }
+    EXPECT_EQ(stillFrames, 3);
 }
