@@ -16,9 +16,10 @@ struct Shared {
     std::atomic<LoopWaker::Forward> forward{nullptr};
 };
 
+// Never destroyed: worker threads that outlive main's statics may still wake the loop.
 Shared& State() {
-    static Shared state;
-    return state;
+    static Shared* const state = new Shared;
+    return *state;
 }
 
 }  // namespace

@@ -12,10 +12,10 @@
 #include <string>
 
 #include "engine/core/math/Color32.h"
-#include "engine/platform/http/HttpClient.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/Storage.h"
+#include "engine/platform/http/HttpClient.h"
 #include "engine/ui/Screen.h"
 #include "tests/support/ScriptedHttpServer.h"
 #include "tests/support/TemporaryDirectory.h"
