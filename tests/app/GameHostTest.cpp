@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -158,14 +159,23 @@ TEST_F(GameHostTest, EventsReachTheInputAndAQuitEndsTheRun) {
 }
 
 // On the real clock a still screen waits for the still frame's time, unless something comes
-// first: an HTTP answer ends the wait as soon as it is there.
-TEST_F(GameHostTest, AnHttpAnswerEndsTheWaitOfAStillScreen) {
+// first: an HTTP answer ends the wait as soon as it is there, headless and in a window (which
+// needs a display: the test command gives it a virtual one).
+class StillScreenTest : public GameHostTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StillScreenTest, AnHttpAnswerEndsTheWait) {
     using namespace std::chrono_literals;
     using Clock = std::chrono::steady_clock;
+    const bool window = GetParam();
+    if (window && !std::getenv("DISPLAY")) {
+        if (std::getenv("VESTRIK_REQUIRE_DISPLAY")) FAIL() << "a display was required";
+        GTEST_SKIP() << "no display";
+    }
     ScriptedHttpServer server([](const ScriptedHttpServer::Request&) {
         return ScriptedHttpServer::Reply{200, {}, "answer", 300ms};
     });
     GameHost::Options options = Headless();
+    options.headless = !window;
     options.virtualClock = false;
     options.gallery = true;
     options.stillFrameSeconds = 30;
@@ -189,3 +199,6 @@ TEST_F(GameHostTest, AnHttpAnswerEndsTheWaitOfAStillScreen) {
     }
     EXPECT_EQ(stillFrames, 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(GameHost, StillScreenTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Window" : "Headless"; });

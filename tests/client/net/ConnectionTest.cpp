@@ -394,7 +394,8 @@ class AuthRefusalTest : public ConnectionTest, public ::testing::WithParamInterf
 TEST_P(AuthRefusalTest, StopsTheConnectionAbortsTheWaitersAndALaterConnectStartsAgain) {
     const Refusal& refusal = GetParam();
     if (refusal.target == "/auth") StoreAccount("acc-1", "pw-7f3a-x");
-    server.Script(refusal.target, Reply{refusal.status, {}, "refused by the test"});
+    // Late enough that the caller below is waiting before it: the request goes out at once.
+    server.Script(refusal.target, Reply{refusal.status, {}, "refused by the test", 300ms});
     Connect();
     const auto waiting = LPClient::SendPacketAndWait<NotificationUserStatus>(RequestUserStatus{});
     ASSERT_TRUE(RunUntil([&] { return !Client().Connected(); }));
