@@ -308,7 +308,7 @@ std::function<AssetRequest<AssetStore::Frames>::Finish()> AssetStore::PrepareSpr
 std::function<AssetRequest<AssetStore::Frames>::Finish()> AssetStore::PrepareFrames(
     std::string_view name, const FrameSequence& sequence) const {
     return [file = Resolve(_root, name, {".svg"}), name = std::string(name), sequence,
-            scale = _scale, atlas = _atlas, cache = _cache] {
+            scale = _scale * sequence.scale, atlas = _atlas, cache = _cache] {
         // Frame i shows the drawing of frame drawnAs[i]: frames whose text comes out the same
         // are drawn once and share their place in the atlas.
         std::vector<Drawing> drawings;
@@ -317,6 +317,7 @@ std::function<AssetRequest<AssetStore::Frames>::Finish()> AssetStore::PrepareFra
         ArtCache::Key key = CacheKey("frames", scale);
         AddSource(key, name, text);
         key.Add(static_cast<int64_t>(sequence.count))
+            .Add(static_cast<int64_t>(sequence.firstFrame))
             .Add(static_cast<double>(sequence.firstAngle))
             .Add(static_cast<double>(sequence.angleStep));
         for (const float axis :
