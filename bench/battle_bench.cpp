@@ -2,8 +2,8 @@
 // range of the server's recorded bot battles (the most history items), shown through the replay
 // viewer with every animation, from its first state to the end screen. battle_frame_cpu_p50_ms
 // and _p99_ms are the main thread's processor time per frame for the frame loop's steps and the
-// drawing with SDL's pixel filling taken out (DrawWithoutFill), battle_drawcalls_max the most
-// draw calls of any frame; battle_frame_with_fill_ms is the median frame of the same run drawn
+// renderer's drawing, on its null output (SDL's pixel filling taken out), battle_drawcalls_max the
+// most draw calls of any frame; battle_frame_with_fill_ms is the median frame of the same run drawn
 // for real. It also says what ends each batch of the busiest frame: another texture (an art page,
 // or a page of the text cache), another look of the same texture, another clip.
 #include <time.h>
@@ -18,9 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "DrawWithoutFill.h"
 #include "FreshDirectory.h"
 #include "app/host/GameHost.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "protocol/replay/Replay.h"
 #include "server/game/lobby/DesignDatabase.h"
@@ -117,19 +118,24 @@ Run Play(const std::filesystem::path& directory, const std::filesystem::path& fi
     options.virtualClock = true;
     options.dataDirectory = directory;
     options.replay = file;
-    options.drawEachFrame = fill;
+    options.nullOutput = !fill;
     GameHost host(options);
-    DrawWithoutFill draw;
+    engine::Renderer& renderer = host.GetRenderer();
     Run run;
     int after = 0;
     for (int frame = 0; frame < MaxFrames && after < FramesAfterTheEnd; ++frame) {
         const double start = ThreadSeconds();
         host.RunFrame();
-        if (const int calls = fill ? 0 : draw.Draw(); calls > run.maxDrawCalls) {
-            run.maxDrawCalls = calls;
-            run.busiest = Breaks::Of(draw.Batches());
-        }
         run.frameMs.push_back((ThreadSeconds() - start) * 1000);
+        if (const int calls = fill ? 0 : renderer.DrawCallsLastFrame(); calls > run.maxDrawCalls) {
+            run.maxDrawCalls = calls;
+            std::vector<engine::DrawList::Batch> batches;
+            renderer.ForEachListLastFrame([&](engine::DrawList& list, bool batching) {
+                const auto more = list.Batches(batching);
+                batches.insert(batches.end(), more.begin(), more.end());
+            });
+            run.busiest = Breaks::Of(batches);
+        }
         if (host.ReplayDone()) ++after;
     }
     if (after < FramesAfterTheEnd) throw std::runtime_error("the battle did not reach its end");

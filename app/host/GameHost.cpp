@@ -105,9 +105,10 @@ GameHost::GameHost(const Options& options)
       _credentials(options.dataDirectory),
       _services(_settings, _credentials, !options.headless),
       _runtime(MakeClock(options.virtualClock)),
-      _renderer(
-          options.headless ? engine::Renderer::Output::Headless : engine::Renderer::Output::Window,
-          options.size),
+      _renderer(!options.headless    ? engine::Renderer::Output::Window
+                : options.nullOutput ? engine::Renderer::Output::Null
+                                     : engine::Renderer::Output::Headless,
+                options.size),
       _appFlow(OpenChestScene::Show),
       _stillFrameSeconds(options.stillFrameSeconds) {
     if (_renderer.Window()) engine::LoopWaker::SetForward(&PushWakeEvent);

@@ -63,6 +63,9 @@ public:
         // The renderer draws every frame; off, nothing is drawn unless asked (benchmarks draw
         // the frames themselves).
         bool drawEachFrame = true;
+        // Headless, drawn into one pixel: every draw call is made as usual, with next to no
+        // pixels to fill, so that benchmarks time the frame's own work.
+        bool nullOutput = false;
         // A language name ("English", "Russian", "Thai") to choose and store; empty keeps the
         // choice.
         std::string language;
