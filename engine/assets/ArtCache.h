@@ -20,7 +20,7 @@ namespace engine {
 class ArtCache {
 public:
     // Goes up whenever drawing or packing changes what a load makes of the same sources.
-    static constexpr uint32_t RasterizerVersion = 1;
+    static constexpr uint32_t RasterizerVersion = 2;
 
     // 128 bits of hash over the pieces added, in order.
     class Key {

@@ -1,24 +1,12 @@
 #include "engine/assets/AssetWorkers.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <atomic>
 #include <memory>
 
+#include "engine/core/LoopWaker.h"
+
 namespace engine {
-
-namespace {
-
-// What a job made may be what the main thread waits for: a main loop waiting on events wakes.
-void WakeMainLoop() {
-    if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
-    SDL_Event event{};
-    event.type = SDL_USEREVENT;
-    SDL_PushEvent(&event);
-}
-
-}  // namespace
 
 AssetWorkers::AssetWorkers(unsigned threads) {
     for (unsigned i = 0; i < std::max(1u, threads); ++i)
@@ -88,7 +76,8 @@ void AssetWorkers::Serve() {
             _jobs.pop_front();
         }
         job();
-        WakeMainLoop();
+        // What a job made may be what the main loop waits for.
+        LoopWaker::Wake();
     }
 }
 
