@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "client/battle/view/AutoPlayer.h"
@@ -370,5 +372,35 @@ TEST_F(AutoPlayerTest, ThePlayerByItselfPlaysOneAllowedTurnThroughThePointer) {
         &Token(
             game->CurrentState().PlayerState.AvailableTurns[static_cast<size_t>(index)].TokenId));
 }
+
+}  // namespace
+
+namespace {
+
+// Slow frames, as on a loaded machine: the time scale stretches each frame's time (the drag, the
+// drop glide and the player's settling wait all go by it) while the frames stay as many. The
+// parameters: the frame's milliseconds and the player's seed.
+class SlowFramesAutoPlayerTest
+    : public ConfirmTest,
+      public ::testing::WithParamInterface<std::tuple<float, std::uint32_t>> {};
+
+TEST_P(SlowFramesAutoPlayerTest, TheFirstDragSetsTheToken) {
+    const auto [frameMilliseconds, seed] = GetParam();
+    engine::Time::SetTimeScale(frameMilliseconds / (1000.0f / 60.0f));
+    int pickUps = 0;
+    std::vector<engine::Subscription> watched;
+    for (int id = 0; id < 2; ++id)
+        watched.push_back(Token(id).Move()->Dragged.Subscribe([&](GameTokenView&) { ++pickUps; }));
+    AutoPlayer& player = battle->AddComponent<AutoPlayer>();
+    player.SetSeed(seed);
+    const bool sent = RunUntil([&] { return MoveToken::AwaitingToken() != nullptr; });
+    engine::Time::SetTimeScale(1);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(pickUps, 1) << "the first drag set the token";
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameMillisecondsAndSeed, SlowFramesAutoPlayerTest,
+                         ::testing::Combine(::testing::Values(16.7f, 35.0f, 90.0f, 150.0f),
+                                            ::testing::Values(3u, 7u, 11u, 19u)));
 
 }  // namespace
