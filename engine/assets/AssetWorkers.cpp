@@ -139,7 +139,7 @@ void AssetWorkers::Serve() {
         {
             std::unique_lock lock(_mutex);
             _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
-            if (_stopping) return;
+            if (_queue.empty()) return;
             std::pop_heap(_queue.begin(), _queue.end(), Later);
             run = std::move(_queue.back().run);
             _queue.pop_back();

@@ -19,6 +19,7 @@ namespace engine {
 class AssetWorkers {
 public:
     explicit AssetWorkers(unsigned threads = std::thread::hardware_concurrency());
+    // Runs all that was posted before, so that no cache write waited for is left undone.
     ~AssetWorkers();
     AssetWorkers(const AssetWorkers&) = delete;
     AssetWorkers& operator=(const AssetWorkers&) = delete;
