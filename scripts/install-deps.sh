@@ -8,6 +8,8 @@ packages=(
     clang-14 libclang-rt-14-dev lld-14 cmake ninja-build pkg-config python3
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
+    # a virtual display for the tests of the game in a real window
+    xvfb xauth
     # the JSON benchmark's peer (nlohmann/json), read beside ours
     nlohmann-json3-dev
     # window and media

@@ -39,7 +39,10 @@ constexpr Vector2 ShardSize{150, 206};
 void BuildShard(Node& root) {
     auto& rect = root.AddComponent<RectTransform>();
     rect.SetSizeDelta(ShardSize);
-    LootSprite& effect = UiLayout::Art(UiLayout::Fill(root, "Effect", -40, -40, -40, -40), "");
+    RectTransform& effectRect = UiLayout::Fill(root, "Effect");
+    // The burst's art is drawn for a card of twice this size.
+    effectRect.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+    auto& effect = effectRect.GetNode().AddComponent<Armature>();
     Node& card = LobbyTemplates::DeckCard().Instantiate(&root);
     card.GetTransform().SetLocalScale(
         {ShardSize.x / LobbyTemplates::CardSize.x, ShardSize.x / LobbyTemplates::CardSize.x, 1});
@@ -108,7 +111,7 @@ void OpenChestScene::Build(engine::Scene& scene) {
     UiLayout::Fill(root, "Shade").GetNode().AddComponent<engine::Image>().SetColor(Shade);
 
     RectTransform& chest = UiLayout::Place(root, "Chest", {0.5f, 0.5f}, {320, 320}, {0, -300});
-    auto& armature = chest.GetNode().AddComponent<ChestArmature>();
+    auto& armature = chest.GetNode().AddComponent<Armature>();
 
     Parts parts;
     Node& shards = UiLayout::Place(root, "Shards", {0.5f, 0.5f}, {720, 460}, {0, 170}).GetNode();
@@ -202,25 +205,32 @@ engine::Routine OpenChestScene::Open() {
         if (_parts.shards[i]) _parts.shards[i]->GetNode().SetActive(false);
     }
 
-    ChestArmature* chest = _parts.chestArmature.Get();
+    const std::string open = AnimationName(ShownType(), AnimationOpen);
+    const std::string wait = AnimationName(ShownType(), AnimationWait);
+    Armature* chest = _parts.chestArmature.Get();
     if (chest) {
-        chest->Load(static_cast<int>(ShownType()) + 1);
+        const std::string number = std::to_string(static_cast<int>(ShownType()) + 1);
+        const std::string art = "art/chests/";
+        chest->Load(art + "Chest" + number + "_", {"rays", "base", "glow", "lid"},
+                    {{art + open + ".anim.json", open},
+                     // The chest waits in an endless loop once it is open.
+                     {art + wait + ".anim.json", wait, true}});
         co_await engine::WaitUntil(
             [chest = _parts.chestArmature] { return !chest || chest->Loaded(); });
         if (_parts.chestArmature) {
-            _parts.chestArmature->Play(AnimationOpen);
+            _parts.chestArmature->Play(open);
             _parts.chestArmature->Stop();
         }
     }
     co_await engine::Seconds(0.5f);
-    if (_parts.chestArmature) _parts.chestArmature->Play(AnimationOpen);
+    if (_parts.chestArmature) _parts.chestArmature->Play(open);
     co_await engine::Seconds(0.25f);
 
     StartRoutine(FlyOut(std::move(flights)));
 
     while (_parts.chestArmature && _parts.chestArmature->IsPlaying())
         co_await engine::NextFrame();
-    if (_parts.chestArmature) _parts.chestArmature->Play(AnimationWait);
+    if (_parts.chestArmature) _parts.chestArmature->Play(wait);
     co_await engine::WaitUntil([this] { return _openedShards >= _usedShards; });
     if (_parts.grabButton) _parts.grabButton->GetNode().SetActive(true);
     if (_parts.showAllButton) _parts.showAllButton->GetNode().SetActive(false);

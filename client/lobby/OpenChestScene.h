@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "client/context/ClientContext.h"
-#include "client/lobby/ui/ChestArmature.h"
+#include "client/lobby/ui/Armature.h"
 #include "client/lobby/ui/ShardView.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -37,7 +37,7 @@ public:
     struct Parts {
         engine::Handle<engine::Canvas> canvas;
         std::vector<engine::Handle<ShardView>> shards;
-        engine::Handle<ChestArmature> chestArmature;
+        engine::Handle<Armature> chestArmature;
         engine::Handle<engine::Button> grabButton;
         engine::Handle<engine::Button> showAllButton;
         engine::Handle<engine::CanvasGroup> canvasGroup;

@@ -42,6 +42,11 @@ void MessageTemplates::SettingsNotSaved() {
         MessageScreen::Show("Error", "Settings_Not_Saved", {}, true, nullptr, {Locale::Ok()}));
 }
 
+void MessageTemplates::PurchaseNotAccepted() {
+    MessageScreen::Auto(
+        MessageScreen::Show("Error", "Purchase_Not_Accepted", {}, true, nullptr, {Locale::Ok()}));
+}
+
 void MessageTemplates::AccountCannotBeKept() {
     MessageScreen::Auto(
         MessageScreen::Show("Error", "Account_Cannot_Be_Kept", {}, false, nullptr, {}));

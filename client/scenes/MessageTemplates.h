@@ -11,7 +11,8 @@
 // a client too old for the server, whose button opens the game's store page; the network error,
 // shown while the connection is bad and restarting the game meanwhile (for the game's own
 // server on this machine it says so rather than pointing at the internet); and the messages of
-// a device that cannot keep its settings or its account.
+// a device that cannot keep its settings or its account, and of a store purchase the server
+// refused.
 class MessageTemplates {
 public:
     static constexpr std::string_view StoreUrlKey = "Settings:StoreUrl";
@@ -29,6 +30,8 @@ public:
                                         bool wasConnected);
     // The settings cannot be written: the game goes on, and the message can be closed.
     static void SettingsNotSaved();
+    // The server did not grant a store purchase: the game goes on, and the message can be closed.
+    static void PurchaseNotAccepted();
     // Nothing can be stored here: no account is made, and the game goes no further.
     static void AccountCannotBeKept();
     // The game's own server did not start (its data is damaged, say): the game goes no further.

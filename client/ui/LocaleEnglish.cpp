@@ -190,6 +190,7 @@ const LocaleTexts& LocaleTexts::English() {
         .Account_Cannot_Be_Kept = "The game cannot save anything on this device, so it cannot keep an account here. Please free some space or check the game’s folder, then start the game again.",
         .Local_Server_Cannot_Start = "The game’s own server cannot start, so the game cannot go on: {0}",
         .OwnerMarks = "Owner marks",
+        .Purchase_Not_Accepted = "The game server did not accept this purchase, so it was not completed. The store keeps it open and does not charge you for it.",
     };
     // clang-format on
     return texts;

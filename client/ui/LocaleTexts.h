@@ -196,7 +196,8 @@
     KEY(Settings_Not_Saved) \
     KEY(Account_Cannot_Be_Kept) \
     KEY(Local_Server_Cannot_Start) \
-    KEY(OwnerMarks)
+    KEY(OwnerMarks) \
+    KEY(Purchase_Not_Accepted)
 // clang-format on
 
 // Each language fills its texts in with designated initializers, so a misspelt key, or one

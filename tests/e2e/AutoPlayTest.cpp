@@ -18,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "protocol/model/OnboardingProgress.h"
 #include "tests/engine/ui/ShownTexts.h"
+#include "tests/support/RealTimeFrames.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace {
@@ -27,12 +28,8 @@ using namespace std::chrono_literals;
 class AutoPlayTest : public ::testing::Test {
 protected:
     bool RunUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < deadline) {
-            host->RunFrame();
-            if (done()) return true;
-        }
-        return false;
+        return RealTimeFrames::RunUntil([this] { host->RunFrame(); }, done, limit,
+                                        RealTimeFrames::NoPause);
     }
 
     static bool Shown(const std::string& text) {

@@ -30,6 +30,7 @@
 #include "protocol/replay/Replay.h"
 #include "server/game/lobby/DesignDatabase.h"
 #include "server/game/rules/BotBattle.h"
+#include "tests/support/RealTimeFrames.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace {
@@ -59,12 +60,8 @@ protected:
     }
 
     bool RunUntil(const std::function<bool()>& done, std::chrono::seconds limit = 120s) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < deadline) {
-            host->RunFrame();
-            if (done()) return true;
-        }
-        return false;
+        return RealTimeFrames::RunUntil([this] { host->RunFrame(); }, done, limit,
+                                        RealTimeFrames::NoPause);
     }
 
     // Runs until the sound is played, then `frames` more.

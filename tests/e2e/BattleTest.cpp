@@ -39,6 +39,7 @@
 #include "protocol/replay/Replay.h"
 #include "server/game/lobby/DesignDatabase.h"
 #include "server/game/rules/BotBattle.h"
+#include "tests/support/RealTimeFrames.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace {
@@ -59,12 +60,8 @@ protected:
     }
 
     bool RunUntil(const std::function<bool()>& done, std::chrono::seconds limit = 60s) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < deadline) {
-            host->RunFrame();
-            if (done()) return true;
-        }
-        return false;
+        return RealTimeFrames::RunUntil([this] { host->RunFrame(); }, done, limit,
+                                        RealTimeFrames::NoPause);
     }
 
     static Replay Recorded(std::uint64_t seed) {

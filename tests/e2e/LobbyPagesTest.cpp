@@ -20,7 +20,10 @@
 #include "client/lobby/ui/ShardView.h"
 #include "client/lobby/ui/TokenHandView.h"
 #include "client/scenes/LoadingScene.h"
+#include "client/scenes/MessageScreen.h"
+#include "client/services/Services.h"
 #include "client/services/ads/RewardedVideoOverlay.h"
+#include "client/services/purchases/StorePurchases.h"
 #include "client/services/purchases/TestStore.h"
 #include "client/ui/ButtonWithValue.h"
 #include "client/ui/MessageView.h"
@@ -34,6 +37,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "protocol/data/StringExtenstions.h"
+#include "tests/support/RealTimeFrames.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace {
@@ -62,12 +66,8 @@ protected:
     virtual void BeforeStart() {}
 
     bool RunUntil(const std::function<bool()>& done, std::chrono::seconds limit = 30s) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < deadline) {
-            host->RunFrame();
-            if (done()) return true;
-        }
-        return false;
+        return RealTimeFrames::RunUntil([this] { host->RunFrame(); }, done, limit,
+                                        RealTimeFrames::NoPause);
     }
 
     static void Click(engine::Node& node) {
@@ -80,6 +80,9 @@ protected:
     }
 
     static Udb& User() { return *DataBase::Udb(); }
+    static const StorePurchases& Store() {
+        return dynamic_cast<const StorePurchases&>(*Services::Purchases());
+    }
     static engine::Node& Find(std::string_view name) {
         engine::Node* node = engine::SceneManager::Find(name);
         EXPECT_NE(node, nullptr) << name;
@@ -173,6 +176,8 @@ TEST_F(LobbyPagesTest, AChestIsUnlockedForceOpenedWithBoughtEssenceAndItsShardsA
     ASSERT_NE(pack, nullptr);
     ClickAndSettle(pack->GetNode());
     ASSERT_TRUE(RunUntil([&] { return User().Essence() == essence + 50; }));
+    ASSERT_TRUE(RunUntil([] { return Store().OpenPurchases() == 0; }))
+        << "a purchase the server granted is confirmed to the store";
 
     ClickAndSettle(Find("ICON_Main Button"));
     const std::string chestId = User().Chests()[0].Id;
@@ -285,10 +290,16 @@ TEST_F(ForeignStoreTest, AReceiptTheServerRefusesBuysNothingAndLosesNothing) {
     ProductView* pack = MarketProduct("ESS_1");
     ASSERT_NE(pack, nullptr);
     ClickAndSettle(pack->GetNode());
-    host->Run(120);
+    ASSERT_TRUE(RunUntil([] { return MessageScreen::Instance() != nullptr; }));
+    EXPECT_EQ(MessageScreen::Message().TextKey, "Purchase_Not_Accepted");
     EXPECT_EQ(User().Essence(), essence);
     EXPECT_EQ(User().Coins(), coins);
+    EXPECT_EQ(Store().OpenPurchases(), 1u) << "the store keeps what the server did not grant";
     EXPECT_TRUE(pack->GetNode().GetComponent<engine::Button>()->Interactable());
+    // The message closes and the lobby goes on.
+    ClickAndSettle(MessageScreen::Instance()->View()->Buttons()[0]->GetNode());
+    ASSERT_TRUE(RunUntil([] { return MessageScreen::Instance() == nullptr; }));
+    EXPECT_TRUE(Find("ICON_Market Button").ActiveInHierarchy());
 }
 
 TEST_F(LobbyPagesTest, TheAdQuestsVideoPaysItsEssenceOnce) {

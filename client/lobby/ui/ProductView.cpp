@@ -9,11 +9,13 @@
 #include "brask/animation/Tweener.h"
 #include "brask/types/BSpline2.h"
 #include "client/data/DataBase.h"
+#include "client/data/UdbMonitor.h"
 #include "client/lobby/ui/DeckTokenView.h"
 #include "client/lobby/ui/ForceOpenChestContentView.h"
 #include "client/lobby/ui/PopupShopContentView.h"
 #include "client/net/LPClient.h"
 #include "client/scenes/Dummy.h"
+#include "client/scenes/MessageTemplates.h"
 #include "client/services/Services.h"
 #include "client/services/purchases/IProduct.h"
 #include "client/services/purchases/IPurchases.h"
@@ -178,24 +180,19 @@ engine::Routine ProductView::Buy(engine::Handle<ProductView> view) {
         struct Outcome {
             bool done = false;
             bool success = false;
-            std::string receipt;
-            std::string transactionId;
+            std::shared_ptr<IProduct> product;
         };
         const auto outcome = std::make_shared<Outcome>();
         const auto& purchases = Services::Purchases();
         if (purchases) {
-            purchases->Purchase(
-                view->_inapId,
-                [outcome, purchases](bool success, std::shared_ptr<IProduct> product) {
-                    // A store that could not be asked gives no product: nothing was bought.
-                    outcome->success = success && product;
-                    if (product) {
-                        outcome->receipt = product->Receipt();
-                        outcome->transactionId = product->TransactionId();
-                        purchases->Confirm(product);
-                    }
-                    outcome->done = true;
-                });
+            purchases->Purchase(view->_inapId,
+                                [outcome](bool success, std::shared_ptr<IProduct> product) {
+                                    // A store that could not be asked gives no product: nothing
+                                    // was bought.
+                                    outcome->success = success && product;
+                                    outcome->product = std::move(product);
+                                    outcome->done = true;
+                                });
         }
         co_await engine::WaitUntil([outcome, purchases] { return !purchases || outcome->done; });
         if (!view) co_return;
@@ -203,8 +200,8 @@ engine::Routine ProductView::Buy(engine::Handle<ProductView> view) {
             view->SetInteractable(true);
             co_return;
         }
-        receipt = outcome->receipt;
-        transactionId = outcome->transactionId;
+        co_await DeliverStorePurchase(view, purchases, outcome->product);
+        co_return;
     } else if (currency == Currency::Coins || currency == Currency::Essence) {
         const int price = view->_product.Price;
         co_await CheckCurrency(price, currency, view->_parts.messageViewTemplate,
@@ -225,6 +222,35 @@ engine::Routine ProductView::Buy(engine::Handle<ProductView> view) {
     if (IsCurrencyPack(product) && product.ValueCurrency != Currency::Coins &&
         product.ValueCurrency != Currency::Essence && product.ValueCurrency != Currency::Inap)
         co_await engine::Seconds(1);
+    if (view) view->SetInteractable(true);
+}
+
+// The store keeps a paid purchase open until it is confirmed, so it is confirmed only once the
+// server has granted it: the values the server answers the request with must hold the pack.
+// A refused receipt leaves the purchase open and says so; the balance is the server's as ever.
+engine::Routine ProductView::DeliverStorePurchase(engine::Handle<ProductView> view,
+                                                  std::shared_ptr<IPurchases> purchases,
+                                                  std::shared_ptr<IProduct> product) {
+    const LdbProduct bought = view->_product;
+    const Udb* udb = DataBase::Udb();
+    const int essenceBefore = udb ? udb->Essence() : 0;
+    const auto answered = std::make_shared<bool>(false);
+    const engine::Subscription valuesChanged =
+        UdbMonitor::ValuesChanged().Subscribe([answered] { *answered = true; });
+    SoundController::Instance().Play(SoundKey::Payment, 0);
+    view->SendBuy(product->Receipt(), product->TransactionId());
+    view->CloseMessageView();
+    co_await engine::WaitUntil([answered] { return *answered; });
+    udb = DataBase::Udb();
+    if (udb && udb->Essence() >= essenceBefore + bought.Value) {
+        purchases->Confirm(product);
+        if (view)
+            ShowValueIncomeAnimation(Currency::Essence, view->GetNode(),
+                                     view->_parts.coinProjectileTemplate,
+                                     view->_parts.essenceProjectileTemplate);
+    } else {
+        MessageTemplates::PurchaseNotAccepted();
+    }
     if (view) view->SetInteractable(true);
 }
 

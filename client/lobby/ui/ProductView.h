@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "client/ui/ButtonWithValue.h"
@@ -17,6 +18,8 @@
 #include "protocol/model/Currency.h"
 
 class DeckTokenView;
+class IProduct;
+class IPurchases;
 
 // One product of the market or of a popup shop: its picture (or, for a shard offer, the
 // token's card and the stock left), its price button and what it delivers; a click pays (with
@@ -85,6 +88,9 @@ private:
     // Runs on the persistent routine host, so that it outlives the dialog the view is in; it
     // reads the view's product at each step and ends once the view is gone.
     static engine::Routine Buy(engine::Handle<ProductView> view);
+    static engine::Routine DeliverStorePurchase(engine::Handle<ProductView> view,
+                                                std::shared_ptr<IPurchases> purchases,
+                                                std::shared_ptr<IProduct> product);
     void Deliver(const std::string& receipt, const std::string& transactionId);
     void SendBuy(const std::string& receipt, const std::string& transactionId) const;
     void CloseMessageView();

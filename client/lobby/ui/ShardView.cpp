@@ -11,10 +11,9 @@
 namespace {
 
 constexpr engine::Vector3 Edgewise{0.05f, 1.25f, 1};
-// The burst behind the turned card, by rarity.
-constexpr std::array<const char*, 4> Bursts{
-    "art/chests/ShardEffect_Common_burst", "art/chests/ShardEffect_Rare_burst",
-    "art/chests/ShardEffect_Epic_burst", "art/chests/ShardEffect_Legendary_burst"};
+// The burst behind the turned card, by rarity: "art/chests/ShardEffect_{rarity}" with its
+// parts and its one clip.
+constexpr std::array<const char*, 4> Effects{"Common", "Rare", "Epic", "Legendary"};
 
 }  // namespace
 
@@ -31,7 +30,7 @@ void ShardView::Initialize(const LdbToken& token, bool convertToCoins, int coins
     const auto rarity = static_cast<size_t>(token.Rarity);
     const size_t index = rarity < EffectNames.size() ? rarity : 0;
     _animName = EffectNames[index];
-    if (_parts.effect) _parts.effect->SetResourcePath(Bursts[index]);
+    _effectArt = std::string("art/chests/ShardEffect_") + Effects[index];
 }
 
 void ShardView::OnClick() {
@@ -52,7 +51,13 @@ engine::Routine ShardView::Flip() {
         _parts.deckTokenView->GetNode().SetActive(true);
         if (auto* token = _parts.deckTokenView->TokenView()) token->SetOnPopup(true);
     }
-    if (_parts.effect) _parts.effect->GetNode().SetActive(true);
+    if (_parts.effect) {
+        // Loaded only now: a hidden node runs no routine.
+        _parts.effect->GetNode().SetActive(true);
+        _parts.effect->Load(_effectArt + "_", {"burst", "sparks"},
+                            {{_effectArt + ".anim.json", _animName}});
+        _parts.effect->Play(_animName);
+    }
     co_await brask::Tweener(FlipSeconds, [&transform](float p) {
         transform.SetLocalScale(engine::Vector3::Lerp(Edgewise, engine::Vector3::One(), p));
     });

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
+#include "client/lobby/ui/Armature.h"
 #include "client/lobby/ui/DeckTokenView.h"
-#include "client/ui/LootSprite.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -14,7 +14,7 @@
 #include "protocol/data/LdbToken.h"
 
 // A shard reward of the chest-opening scene: face down until tapped, then it turns over to
-// show the token's card with its rarity's burst.
+// show the token's card with its rarity's burst, which plays once.
 class ShardView final : public engine::Component {
 public:
     static constexpr std::array<const char*, 4> EffectNames{"commonEffect", "rareEffect",
@@ -26,7 +26,7 @@ public:
         engine::Handle<engine::Button> button;
         engine::Handle<engine::Node> cover;
         engine::Handle<DeckTokenView> deckTokenView;
-        engine::Handle<LootSprite> effect;
+        engine::Handle<Armature> effect;
     };
     void SetParts(Parts parts) { _parts = std::move(parts); }
 
@@ -46,5 +46,6 @@ private:
     Parts _parts;
     bool _flipped = false;
     std::string _animName;
+    std::string _effectArt;
     engine::Subscription _click;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,6 +37,8 @@ public:
 
     bool Initializing() const { return _initializing; }
     bool Supported() const { return _controller != nullptr; }
+    // Paid purchases the game has not confirmed yet.
+    std::size_t OpenPurchases() const { return _controller ? _controller->PendingCount() : 0; }
 
     // The store started connecting when this was made.
     void Initialize() override {}

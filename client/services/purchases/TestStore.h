@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <set>
@@ -45,6 +46,7 @@ public:
     void InitiatePurchase(const std::string& id);
     void ConfirmPendingPurchase(const Product& product);
     bool IsPending(std::string_view transactionId) const;
+    std::size_t PendingCount() const { return _pending.size(); }
 
 private:
     std::string _receiptKey;

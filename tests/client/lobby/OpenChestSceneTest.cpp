@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "client/data/DataBase.h"
-#include "client/lobby/ui/ChestArmature.h"
+#include "client/lobby/ui/Armature.h"
 #include "client/lobby/ui/ShardView.h"
 #include "engine/core/SceneManager.h"
 #include "tests/client/ui/DialogFixture.h"
@@ -73,7 +73,7 @@ TEST_F(OpenChestSceneTest, ATutorialChestOpensAsABronzeOneAndWaitsWhenOpen) {
     EXPECT_EQ(OpenChestScene::ShownType(), ChestType::Bronze);
     EXPECT_EQ(OpenChestScene::AnimationName(ChestType::Bronze, OpenChestScene::AnimationOpen),
               "Chest2_open");
-    ChestArmature* chest = engine::SceneManager::FindObjectOfType<ChestArmature>();
+    Armature* chest = engine::SceneManager::FindObjectOfType<Armature>();
     ASSERT_TRUE(RunUntil([&] { return chest->Current() == "Chest2_open" && chest->IsPlaying(); }));
     ASSERT_TRUE(RunUntil([&] { return chest->Current() == "Chest2_wait"; }));
     EXPECT_TRUE(chest->IsPlaying());
@@ -92,7 +92,7 @@ TEST_F(OpenChestSceneTest, ACoinsOnlyChestOffersGrabOnceItIsOpen) {
     EXPECT_EQ(ActiveShards(), 0);
     ASSERT_TRUE(RunUntil([] { return Shows("Grab"); }));
     EXPECT_FALSE(Shows("Show All"));
-    EXPECT_EQ(engine::SceneManager::FindObjectOfType<ChestArmature>()->Current(), "Chest1_wait");
+    EXPECT_EQ(engine::SceneManager::FindObjectOfType<Armature>()->Current(), "Chest1_wait");
 
     engine::Handle<OpenChestScene> scene = Scene();
     Click(*engine::SceneManager::Find("Grab"));
@@ -115,6 +115,14 @@ TEST_F(OpenChestSceneTest, ShardsBeyondTheViewsAreNotShownAndShowAllTurnsTheRest
     Click(Shards()[0]->GetNode());
     EXPECT_EQ(Scene()->OpenedShards(), 1);
     EXPECT_EQ(Shards()[0]->AnimName(), "epicEffect");
+    // Its rarity's burst plays once behind the card and is gone at its end.
+    Armature* burst = Shards()[0]->GetNode().FindInChildren("Effect")->GetComponent<Armature>();
+    ASSERT_TRUE(RunUntil([&] { return burst->Current() == "epicEffect" && burst->IsPlaying(); }));
+    engine::Node* part = burst->GetNode().FindInChildren("burst");
+    ASSERT_NE(part, nullptr);
+    EXPECT_TRUE(part->ActiveInHierarchy());
+    ASSERT_TRUE(RunUntil([&] { return !burst->IsPlaying(); }));
+    EXPECT_FALSE(part->ActiveSelf());
 
     Click(*engine::SceneManager::Find("Show All"));
     Loop().RunFrame();

@@ -1,7 +1,6 @@
-#include "client/lobby/ui/ChestArmature.h"
+#include "client/lobby/ui/Armature.h"
 
-#include <array>
-#include <string_view>
+#include <utility>
 
 #include "client/assets/ArtFiles.h"
 #include "engine/assets/AssetStore.h"
@@ -9,29 +8,27 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
-namespace {
-
-// Back to front.
-constexpr std::array<const char*, 4> Parts{"rays", "base", "glow", "lid"};
-constexpr std::array<const char*, 2> Clips{"open", "wait"};
-
-}  // namespace
-
-void ChestArmature::Load(int chestNumber) {
+void Armature::Load(std::string partPrefix, std::vector<std::string> parts,
+                    std::vector<Clip> clips) {
     _loaded = false;
-    StartRoutine(LoadRoutine(chestNumber));
+    _current.clear();
+    _playWhenLoaded.clear();
+    if (_assembly) engine::Node::Destroy(*_assembly);
+    _animation = nullptr;
+    StartRoutine(LoadRoutine(std::move(partPrefix), std::move(parts), std::move(clips)));
 }
 
-engine::Routine ChestArmature::LoadRoutine(int chestNumber) {
-    _prefix = "Chest" + std::to_string(chestNumber) + "_";
+engine::Routine Armature::LoadRoutine(std::string partPrefix, std::vector<std::string> parts,
+                                      std::vector<Clip> clips) {
     engine::AssetStore& store = engine::AssetStore::Current();
     const float unit = engine::AssetStore::PixelsPerUnit;
-    // The clips move the parts in world units.
     engine::Node& assembly = GetNode().AddChild("Assembly");
+    _assembly = &assembly;
     assembly.AddComponent<engine::RectTransform>();
     assembly.GetTransform().SetLocalScale({unit, unit, 1});
-    for (const char* part : Parts) {
-        auto request = store.LoadSpriteAsync("art/chests/" + _prefix + part);
+    assembly.SetActive(false);
+    for (const std::string& part : parts) {
+        auto request = store.LoadSpriteAsync(partPrefix + part);
         co_await request;
         const auto& sprite = request.Result();
         auto& rect = assembly.AddChild(part).AddComponent<engine::RectTransform>();
@@ -44,30 +41,35 @@ engine::Routine ChestArmature::LoadRoutine(int chestNumber) {
     }
     auto& animation = assembly.AddComponent<engine::Animation>();
     _animation = &animation;
-    for (const char* clipName : Clips) {
-        auto request = store.LoadDataAsync("art/chests/" + _prefix + clipName + ".anim.json");
+    for (Clip& wanted : clips) {
+        auto request = store.LoadDataAsync(wanted.path);
         co_await request;
         engine::AnimationClip clip;
         if (request.Result() && ArtFiles::ReadAnimationClip(*request.Result(), clip).Ok()) {
-            clip.name = clipName;
-            // The chest waits in an endless loop once it is open.
-            clip.loop = std::string_view(clipName) == "wait";
+            clip.name = std::move(wanted.name);
+            clip.loop = wanted.loop;
             animation.AddClip(std::move(clip));
         }
     }
     _loaded = true;
+    assembly.SetActive(true);
+    if (!_playWhenLoaded.empty()) Play(std::exchange(_playWhenLoaded, {}));
 }
 
-bool ChestArmature::Play(const std::string& name) {
+bool Armature::Play(const std::string& name) {
+    if (!_loaded) {
+        _playWhenLoaded = name;
+        return false;
+    }
     if (!_animation || !_animation->GetClip(name)) return false;
-    _current = _prefix + name;
+    _current = name;
     return _animation->Play(name);
 }
 
-void ChestArmature::Stop() {
+void Armature::Stop() {
     if (_animation) _animation->Stop();
 }
 
-bool ChestArmature::IsPlaying() const {
+bool Armature::IsPlaying() const {
     return _animation && _animation->IsPlaying();
 }
