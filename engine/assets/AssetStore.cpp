@@ -283,8 +283,9 @@ AssetStore::Prepare<AssetStore::SpritePointer> AssetStore::PrepareSprite(
         }
         if (!*text) return done([]() -> SpritePointer { return nullptr; });
         auto drawing = std::make_shared<Drawing>();
+        const double area = Area(*text, scale);
         AssetWorkers::Shared().Spread(
-            {Priority(Area(*text, scale), Area(*text, scale))},
+            {Priority(area, area)},
             [text, drawing, scale, file](size_t) { *drawing = DrawText(**text, scale, *file); },
             [drawing, name, scale, atlas, cache, key, done] {
                 if (cache && drawing->part.pixels) {
