@@ -159,7 +159,12 @@ AssetRequest<T> RunOnWorker(Prepare prepare) {
     auto finish = std::make_shared<std::promise<Finish>>();
     AssetRequest<T> request(finish->get_future());
     AssetWorkers::Shared().Post([prepare = std::move(prepare), finish] {
-        prepare([finish](Finish step) { finish->set_value(std::move(step)); });
+        // What goes wrong here is thrown again by the request's Wait.
+        try {
+            prepare([finish](Finish step) { finish->set_value(std::move(step)); });
+        } catch (...) {
+            finish->set_exception(std::current_exception());
+        }
     });
     return request;
 }

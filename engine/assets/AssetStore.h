@@ -59,7 +59,8 @@ public:
 
     // "tiles/grass" is tiles/grass.svg as a sprite, tiles/grass.json as data and
     // tiles/grass.wav (or .ogg) as a sound; a name that ends in the kind's extension is taken as
-    // it is. Every load makes new pixels, so keep what you load.
+    // it is. Every load makes new pixels, so keep what you load. Pictures are drawn on the
+    // workers while the caller waits, so a job on the workers loads them with the Async forms.
     SpritePointer LoadSprite(std::string_view name);
     // Empty when the SVG cannot be read or drawn.
     Frames LoadFrames(std::string_view name, const FrameSequence& sequence);
