@@ -379,9 +379,12 @@ void ArtCache::WriteLater(const Key& key, std::function<Entry()> make) const {
     }
     AssetWorkers::Shared().PostBackground(
         [cache = shared_from_this(), key, make = std::move(make)] {
+            // Counted as done however it ends, so that nobody waits for it for ever.
+            const std::shared_ptr<void> done(nullptr, [&cache](void*) {
+                std::lock_guard lock(cache->_mutex);
+                if (--cache->_pendingWrites == 0) cache->_written.notify_all();
+            });
             cache->Write(key, make());
-            std::lock_guard lock(cache->_mutex);
-            if (--cache->_pendingWrites == 0) cache->_written.notify_all();
         });
 }
 
