@@ -136,15 +136,26 @@ void AssetWorkers::ParallelFor(size_t count, const std::function<void(size_t)>& 
 void AssetWorkers::Serve() {
     while (true) {
         std::function<void()> run;
+        bool background = false;
         {
             std::unique_lock lock(_mutex);
-            _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+            // Background work waits for the others to be done, not only taken.
+            _wake.wait(lock, [this] {
+                if (_queue.empty()) return _stopping;
+                return _queue.front().rank != Rank::Background || _busy == 0;
+            });
             if (_queue.empty()) return;
             std::pop_heap(_queue.begin(), _queue.end(), Later);
+            background = _queue.back().rank == Rank::Background;
             run = std::move(_queue.back().run);
             _queue.pop_back();
+            if (!background) ++_busy;
         }
         run();
+        if (!background) {
+            std::lock_guard lock(_mutex);
+            if (--_busy == 0 && !_queue.empty()) _wake.notify_all();
+        }
     }
 }
 

@@ -14,8 +14,8 @@ namespace engine {
 // every store, so that many loads at once keep every core busy without starting a thread per
 // load. Work is served in three ranks: jobs first (the first steps of loads, which spread
 // more work), then items of a known cost, the costliest first whichever load they are of, so
-// that no long drawing is left to finish alone at the end; and last the work that can wait
-// for all other (keeping drawn art on disk).
+// that no long drawing is left to finish alone at the end; and last, once all other is done,
+// the work that can wait (keeping drawn art on disk).
 class AssetWorkers {
 public:
     explicit AssetWorkers(unsigned threads = std::thread::hardware_concurrency());
@@ -32,7 +32,7 @@ public:
     // when there are none). Returns without waiting.
     void Spread(const std::vector<double>& costs, std::function<void(size_t)> body,
                 std::function<void()> then);
-    // Runs once no job or item waits.
+    // Runs once no job or item waits or runs.
     void PostBackground(std::function<void()> job);
     // Runs body(0) to body(count - 1) spread over the workers, the calling thread taking its
     // share, and returns once all have run. Safe to call from a job: it never waits for a
@@ -59,6 +59,8 @@ private:
     // A heap, the next to serve on top.
     std::vector<Work> _queue;
     uint64_t _posted = 0;
+    // The workers running a job or an item.
+    size_t _busy = 0;
     bool _stopping = false;
     std::vector<std::thread> _threads;
 };

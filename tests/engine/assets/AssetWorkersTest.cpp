@@ -72,6 +72,27 @@ TEST(AssetWorkersTest, JobsGoFirstThenTheCostliestItemsOfAnyBatchThenBackground)
                                                 "a done", "background"}));
 }
 
+TEST(AssetWorkersTest, BackgroundWorkWaitsForTheItemsUnderWayNotOnlyQueued) {
+    engine::AssetWorkers workers(2);
+    std::promise<void> release;
+    std::atomic<bool> itemDone = false;
+    std::promise<bool> seen;
+    workers.Spread(
+        {1},
+        [&, opened = release.get_future().share()](size_t) {
+            opened.wait();
+            itemDone = true;
+        },
+        [] {});
+    workers.PostBackground([&] { seen.set_value(itemDone); });
+    // The other worker is free all this while: it must not take the background work.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    release.set_value();
+    auto itemWasDone = seen.get_future();
+    ASSERT_EQ(itemWasDone.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_TRUE(itemWasDone.get());
+}
+
 TEST(AssetWorkersTest, SpreadOfNothingEndsAtOnce) {
     engine::AssetWorkers workers(1);
     bool ended = false;
