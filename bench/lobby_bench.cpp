@@ -1,6 +1,6 @@
 // The lobby with every page visited, headless on the local server, for a player past the
 // tutorial on a fresh data directory: the main page, the deck page, the market, both shops and
-// back; the process's peak memory over the whole run.
+// back, each shown with all its pictures; the process's peak memory over the whole run.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -14,8 +14,10 @@
 #include "FreshDirectory.h"
 #include "app/host/GameHost.h"
 #include "client/scenes/LoadingScene.h"
+#include "client/ui/LootSprite.h"
 #include "client/ui/MessageView.h"
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SyntheticInput.h"
@@ -32,13 +34,28 @@ void RunUntil(GameHost& host, const std::function<bool()>& done, const char* wha
     }
 }
 
+// Whether every picture on show has come in: each shown loot sprite with a path has it.
+bool PicturesIn() {
+    for (size_t i = 0; i < engine::SceneManager::SceneCount(); ++i) {
+        const engine::Scene& scene = *engine::SceneManager::GetSceneAt(i);
+        for (size_t r = 0; r < scene.RootCount(); ++r) {
+            for (LootSprite* picture : scene.Root(r)->GetComponentsInChildren<LootSprite>()) {
+                if (!picture->ResourcePath().empty() && !picture->LootData()) return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Clicks, waits in real time until what it shows has its pictures, and lets them be drawn.
 void Click(GameHost& host, const char* name) {
     engine::Node* node = engine::SceneManager::Find(name);
     if (!node) throw std::runtime_error(std::string("no ") + name);
     engine::SyntheticInput(engine::InputSystem::Current())
         .Click(*node->GetComponent<engine::RectTransform>());
-    // Long enough for the page's pictures to come in.
-    host.Run(60);
+    host.Run(2);
+    RunUntil(host, PicturesIn, name);
+    host.Run(10);
 }
 
 }  // namespace
@@ -61,6 +78,7 @@ int main() {
                            LoadingScene::Showing() == 0;
                 },
                 "the lobby");
+            RunUntil(host, PicturesIn, "the lobby's pictures");
             for (const char* page : {"ICON_Deck Button", "ICON_Market Button", "ICON_Main Button"})
                 Click(host, page);
             for (const char* shop : {"Coins Plus", "Essence Plus"}) {

@@ -1,5 +1,6 @@
 #include "client/assets/ResourceNames.h"
 
+#include <charconv>
 #include <stdexcept>
 
 #include "protocol/data/Ldb.h"
@@ -19,6 +20,8 @@ constexpr std::array<Folder, 3> Folders{{
     {"AVA_", "art/hud/"},
 }};
 constexpr std::string_view TokensFolder = "art/tokens/";
+constexpr char FrameMark = '#';
+constexpr char ScaleMark = '@';
 
 constexpr std::array<std::string_view, 26> KeyNames{
     "ButtonClick",  "FightButtonClick", "OpponentFound", "Message",    "FriendNotification",
@@ -47,6 +50,38 @@ std::string ResourceNames::ArtPath(std::string_view resourcePath) {
         if (resourcePath.starts_with(folder.prefix)) return Joined(folder.folder, resourcePath);
     }
     return Joined(TokensFolder, resourcePath);
+}
+
+std::string ResourceNames::FrameOf(std::string_view resourcePath, int frame) {
+    return std::string(resourcePath) + FrameMark + std::to_string(frame);
+}
+
+std::string ResourceNames::ScaledTo(std::string_view resourcePath, float scale) {
+    if (scale == 1) return std::string(resourcePath);
+    char number[32];
+    const auto end = std::to_chars(number, number + sizeof number, scale).ptr;
+    return std::string(resourcePath) + ScaleMark + std::string(number, end);
+}
+
+ResourceNames::Look ResourceNames::LookOf(std::string_view resourcePath) {
+    Look look{resourcePath, std::nullopt, 1};
+    // Takes off the number after the last mark, when all of it is one the look can have.
+    const auto cut = [&look](char mark, auto& value, auto valid) {
+        const size_t at = look.path.rfind(mark);
+        if (at == std::string_view::npos) return false;
+        const std::string_view text = look.path.substr(at + 1);
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        const bool number =
+            !text.empty() && error == std::errc() && end == text.data() + text.size();
+        if (!number || !valid(value)) return false;
+        look.path = look.path.substr(0, at);
+        return true;
+    };
+    float scale = 0;
+    if (cut(ScaleMark, scale, [](float s) { return s > 0 && s <= 1; })) look.scale = scale;
+    int frame = 0;
+    if (cut(FrameMark, frame, [](int f) { return f >= 0; })) look.frame = frame;
+    return look;
 }
 
 std::vector<std::string> ResourceNames::BasementArt(std::string_view basementPath) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,22 @@ public:
     // "art/tokens/BAS_Default.base", "art/board/tiles/TILE_Forest", "art/lobby/PRD_Coins1",
     // "art/hud/AVA_Default".
     static std::string ArtPath(std::string_view resourcePath);
+
+    // A still picture of one frame of a frame sequence: "BAS_Default.arrow#16".
+    static std::string FrameOf(std::string_view resourcePath, int frame);
+    // The picture drawn at a share (above 0, up to 1) of its full size, for art only ever shown
+    // small: "NRT_Viking@0.5", "BAS_Default.arrow#16@0.5". A share of 1 leaves the path as is.
+    static std::string ScaledTo(std::string_view resourcePath, float scale);
+    // What a resource path asks for: the path of its art, the one frame it shows alone if any,
+    // and the share of full size it is drawn at. A frame that is not a whole number from 0, or a
+    // share that is not a number above 0 up to 1, stays part of the path.
+    struct Look {
+        std::string_view path;
+        std::optional<int> frame;
+        float scale = 1;
+        bool operator==(const Look&) const = default;
+    };
+    static Look LookOf(std::string_view resourcePath);
 
     // The base, arrow and wall sheets of a basement.
     static std::vector<std::string> BasementArt(std::string_view basementPath);

@@ -12,3 +12,12 @@ void ResourcesCache::Forget(const std::string& path) {
     if (const auto& instance = ClientContext::Instance<ResourcesCache>())
         instance->_cache.erase(path);
 }
+
+void ResourcesCache::ForgetUnused() {
+    if (const auto& instance = ClientContext::Instance<ResourcesCache>()) {
+        std::erase_if(instance->_cache, [](const auto& entry) {
+            const std::shared_ptr<const void>& resource = entry.second.resource;
+            return resource && resource.use_count() == 1;
+        });
+    }
+}

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <any>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 #include "client/assets/ResourceLoader.h"
@@ -16,7 +16,8 @@
 
 // Loads resources by path once and keeps them, failures included, until they are forgotten:
 // every later request for a path gets what the first load gave, and requests made while it
-// loads wait for it.
+// loads wait for it. What nothing else holds any more can be let go of all at once, when a
+// screen that used much of it is left.
 class ResourcesCache final : public engine::Component {
 public:
     template <typename T>
@@ -35,13 +36,21 @@ public:
     // Lets go of what the path loaded, so that its memory goes once nothing else holds it; the
     // next request loads it again. Nothing without a cache.
     static void Forget(const std::string& path);
+    // Forgets every resource that only the cache still holds; failures stay known. Nothing
+    // without a cache.
+    static void ForgetUnused();
 
 private:
+    // A loaded resource of the type it was asked for; null when the load failed.
+    struct Entry {
+        std::shared_ptr<const void> resource;
+        const std::type_info* type;
+    };
+
     template <typename T>
     engine::Routine Continue(std::string path, Callback<T> callback);
 
-    // Each entry holds a std::shared_ptr<const T>, null when the load failed.
-    std::map<std::string, std::any> _cache;
+    std::map<std::string, Entry> _cache;
     std::set<std::string> _loadingResources;
 };
 
@@ -53,8 +62,9 @@ engine::Routine ResourcesCache::Continue(std::string path, Callback<T> callback)
     }
     while (true) {
         if (const auto cached = _cache.find(path); cached != _cache.end()) {
-            const auto* resource = std::any_cast<std::shared_ptr<const T>>(&cached->second);
-            callback(resource ? *resource : nullptr);
+            const Entry& entry = cached->second;
+            callback(*entry.type == typeid(T) ? std::static_pointer_cast<const T>(entry.resource)
+                                              : nullptr);
             co_return;
         }
         if (!_loadingResources.contains(path)) break;
@@ -66,6 +76,6 @@ engine::Routine ResourcesCache::Continue(std::string path, Callback<T> callback)
     std::shared_ptr<const T> resource = ResourceLoader<T>::Take(request.Result());
     if (!resource) engine::Log::Error("Cannot load load data: " + path);
     _loadingResources.erase(path);
-    _cache[path] = resource;
+    _cache[path] = {resource, &typeid(T)};
     callback(std::move(resource));
 }

@@ -19,6 +19,7 @@
 #include "client/ui/Localized.h"
 #include "client/ui/LootSprite.h"
 #include "client/ui/UiLayout.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -460,7 +461,10 @@ TokenView& LobbyTemplates::Token(Node& parent, float scale) {
     token.AddComponent<RectTransform>();
     token.GetTransform().SetLocalScale({scale, scale, 1});
     TokenView::Build(token);
-    return *token.GetComponent<TokenView>();
+    auto& view = *token.GetComponent<TokenView>();
+    if (scale <= engine::AssetStore::PixelsPerUnit * SmallTokenArtScale)
+        view.SetArtScale(SmallTokenArtScale);
+    return view;
 }
 
 const engine::Template& LobbyTemplates::DeckCard() {

@@ -22,8 +22,11 @@ public:
     // while held and dims while disabled.
     static engine::Button& PictureButton(engine::RectTransform& rect, std::string art,
                                          bool pressLook = true);
-    // The token drawing on a UI rectangle, at that many canvas units a world unit.
+    // The token drawing on a UI rectangle, at that many canvas units a world unit. A token shown
+    // at half its art's size or less (cards and the hand show it at about a third) has its art
+    // drawn at half size: as sharp on screen, at a quarter of the memory.
     static TokenView& Token(engine::Node& parent, float scale);
+    static constexpr float SmallTokenArtScale = 0.5f;
 
     static constexpr engine::Vector2 CardSize{86, 118};
 

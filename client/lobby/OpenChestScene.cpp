@@ -10,6 +10,7 @@
 #include "client/data/DataBase.h"
 #include "client/lobby/LobbyTemplates.h"
 #include "client/ui/Locale.h"
+#include "client/ui/TokenView.h"
 #include "client/ui/UiLayout.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -46,6 +47,8 @@ void BuildShard(Node& root) {
     Node& card = LobbyTemplates::DeckCard().Instantiate(&root);
     card.GetTransform().SetLocalScale(
         {ShardSize.x / LobbyTemplates::CardSize.x, ShardSize.x / LobbyTemplates::CardSize.x, 1});
+    // Shown larger than on the deck page, the shard's token is drawn at its art's full size.
+    if (auto* token = card.GetComponentInChildren<TokenView>(true)) token->SetArtScale(1);
     Node& cover = UiLayout::Fill(root, "Cover").GetNode();
     UiLayout::Art(UiLayout::Fill(cover, "Back"), LobbyTemplates::ChestArt("ShardCover"), true);
     auto& button = root.AddComponent<engine::Button>();

@@ -13,10 +13,14 @@ void ButtonArt::SetLooks(LootSprite& face, Looks looks) {
 
 void ButtonArt::Awake() {
     _button = GetComponent<engine::Button>();
-    // Loaded ahead, so that the first press already shows its picture.
-    for (const std::string* path : {&_looks.pressed, &_looks.disabled}) {
+    // Loaded ahead and held, so that the first press already shows its picture.
+    const std::array<const std::string*, 2> ahead{&_looks.pressed, &_looks.disabled};
+    for (size_t i = 0; i < ahead.size(); ++i) {
         ResourcesCache::Instance().ContinueWithResource<SimpleLootData>(
-            *path, [](std::shared_ptr<const SimpleLootData>) {});
+            *ahead[i],
+            [self = engine::Handle<ButtonArt>(this), i](LootSprite::LootDataPointer data) {
+                if (self) self->_ahead[i] = std::move(data);
+            });
     }
     Show();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
 
 #include "client/ui/LootSprite.h"
@@ -39,5 +41,7 @@ private:
     engine::Handle<LootSprite> _face;
     engine::Handle<engine::Button> _button;
     Looks _looks;
+    // The pressed and disabled pictures, loaded ahead and held.
+    std::array<LootSprite::LootDataPointer, 2> _ahead;
     bool _pressed = false;
 };

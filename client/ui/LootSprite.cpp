@@ -40,12 +40,27 @@ engine::Image* LootSprite::Image() {
 
 void LootSprite::SetResourcePath(std::string path) {
     Initialize();
-    if (path == _resourcePath) return;
+    if (path == _resourcePath && !_released) return;
     _resourcePath = std::move(path);
+    Load();
+}
+
+void LootSprite::ReleasePicture() {
+    if (_released) return;
+    _released = true;
+    SetLootData(nullptr);
+}
+
+void LootSprite::RestorePicture() {
+    if (_released) Load();
+}
+
+void LootSprite::Load() {
+    _released = false;
     ResourcesCache::Instance().ContinueWithResource<SimpleLootData>(
         _resourcePath,
         [self = engine::Handle<LootSprite>(this), path = _resourcePath](LootDataPointer data) {
-            if (!self || self->_resourcePath != path) return;
+            if (!self || self->_released || self->_resourcePath != path) return;
             self->SetLootData(data);
             self->DataLoaded.Invoke(std::move(data));
         });

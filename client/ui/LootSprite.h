@@ -34,6 +34,10 @@ public:
     const LootDataPointer& LootData();
     // None clears the picture.
     void SetLootData(LootDataPointer data);
+    // Lets go of the picture but keeps its path, so that its memory can go while it is not
+    // shown (see ResourcesCache::ForgetUnused); RestorePicture or a new path loads again.
+    void ReleasePicture();
+    void RestorePicture();
 
     // Raised with each picture a path delivered, none when it did not load.
     engine::Event<LootDataPointer> DataLoaded;
@@ -43,6 +47,7 @@ protected:
 
 private:
     void Initialize();
+    void Load();
 
     std::string _resourcePath;
     engine::Handle<brask::AnimatedSprite> _animatedSprite;
@@ -51,5 +56,6 @@ private:
     bool _initialized = false;
     bool _useAnimated = false;
     bool _useImage = false;
+    bool _released = false;
     LootDataPointer _lootData;
 };

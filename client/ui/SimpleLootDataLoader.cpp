@@ -36,7 +36,9 @@ std::string ResourceNameOf(const engine::Sprite& sprite) {
 engine::AssetRequest<engine::AssetStore::Frames> ResourceLoader<SimpleLootData>::Start(
     const std::string& path) {
     engine::AssetStore& store = engine::AssetStore::Current();
-    const std::string art = path.starts_with(ArtFolder) ? path : ResourceNames::ArtPath(path);
+    const ResourceNames::Look look = ResourceNames::LookOf(path);
+    const std::string art = look.path.starts_with(ArtFolder) ? std::string(look.path)
+                                                             : ResourceNames::ArtPath(look.path);
     engine::FrameSequence sequence;
     const std::string sidecar = art + ".frames.json";
     std::error_code error;
@@ -44,7 +46,8 @@ engine::AssetRequest<engine::AssetStore::Frames> ResourceLoader<SimpleLootData>:
         // An unreadable sidecar leaves the one still frame.
         if (const auto text = store.LoadData(sidecar)) ArtFiles::ReadFrameSequence(*text, sequence);
     }
-    return store.LoadFramesAsync(art, sequence);
+    sequence.scale = look.scale;
+    return store.LoadFramesAsync(art, look.frame ? sequence.Only(*look.frame) : sequence);
 }
 
 std::shared_ptr<const SimpleLootData> ResourceLoader<SimpleLootData>::Take(

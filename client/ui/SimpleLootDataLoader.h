@@ -10,7 +10,9 @@
 
 // How the resources cache loads a picture by resource path: the art of the path (a token id, a
 // basement's ".base", or an "art/..." name taken as it is), as the frames its frames sidecar
-// describes, else as one still frame. A token's picture is a token record named by its
+// describes, else as one still frame; a path that names one frame ("BAS_Default.arrow#16")
+// gives that frame alone, and one that names a share of full size ("NRT_Viking@0.5") draws it
+// so (ResourceNames::LookOf). A token's picture is a token record named by its
 // ability (its id without the camp prefix for a token without one); a product's picture
 // carries the product's name ("PRD_Coins1" is "Coins1").
 template <>

@@ -206,15 +206,19 @@ void TokenView::SetManaDisabled(bool disabled) {
     }
 }
 
+std::string TokenView::Art(std::string_view resourcePath) const {
+    return ResourceNames::ScaledTo(resourcePath, _artScale);
+}
+
 void TokenView::SetSkin(std::string resourcePath) {
-    if (_parts.image) _parts.image->SetResourcePath(std::move(resourcePath));
+    if (_parts.image) _parts.image->SetResourcePath(Art(resourcePath));
 }
 
 void TokenView::SetOrb(const std::string& resourcePath) {
     if (_type == TokenViewType::Spell && resourcePath == _resourcePath) return;
     if (_parts.orb) {
         Show(_parts.orb, true);
-        _parts.orb->SetResourcePath(resourcePath);
+        _parts.orb->SetResourcePath(Art(resourcePath));
         if (auto* animation = _parts.orb->AnimatedSprite()) {
             animation->Rewind();
             animation->Play(Mode::Loop);
@@ -254,9 +258,11 @@ int FrameOffset(DirectionMask a0, DirectionMask w0, DirectionMask a1, DirectionM
 
 constexpr DirectionMask Sides = Direction::N | Direction::E | Direction::S | Direction::W;
 
-// Shows the first sprites on the mask's sides, each standing on its side's frame. The sheets
-// have no diagonals: a mask from outside that holds one is drawn without it.
-void ShowMask(const std::vector<engine::Handle<LootSprite>>& sprites, DirectionMask mask) {
+// Shows the first sprites on the mask's sides, each standing on its side's frame: of the sheet
+// it shows, or as that frame alone of the sheet a still look gives, drawn at the art scale. The
+// sheets have no diagonals: a mask from outside that holds one is drawn without it.
+void ShowMask(const std::vector<engine::Handle<LootSprite>>& sprites, DirectionMask mask,
+              const std::optional<std::string>& stillOf, float artScale) {
     if ((mask & Sides) != mask) {
         engine::Log::Warning("TokenView draws only the sides of the mask " + mask.ToString());
         mask = mask & Sides;
@@ -268,6 +274,10 @@ void ShowMask(const std::vector<engine::Handle<LootSprite>>& sprites, DirectionM
         const int frame = TokenView::FrameForDirection(d);
         if (sprites[k]) {
             Show(sprites[k], true);
+            if (stillOf) {
+                sprites[k]->SetResourcePath(
+                    ResourceNames::ScaledTo(ResourceNames::FrameOf(*stillOf, frame), artScale));
+            }
             if (auto* animation = sprites[k]->AnimatedSprite()) {
                 animation->StartFrame = frame;
                 animation->EndFrame = frame;
@@ -295,16 +305,26 @@ void Turn(const engine::Handle<LootSprite>& sprite, int offset, Mode mode) {
 std::optional<brask::AnimatedSprite::WaitInstruction> TokenView::SetBasement(
     const std::string& resourcePath, DirectionMask arrowMask, DirectionMask wallMask, bool animated,
     bool directionHintCcw) {
+    return SetBasementLook(resourcePath, arrowMask, wallMask, animated, directionHintCcw, false);
+}
+
+std::optional<brask::AnimatedSprite::WaitInstruction> TokenView::SetBasementLook(
+    const std::string& resourcePath, DirectionMask arrowMask, DirectionMask wallMask, bool animated,
+    bool directionHintCcw, bool still) {
     if (arrowMask == _arrowMask && wallMask == _wallMask && _type == TokenViewType::Unit &&
-        resourcePath == _resourcePath)
+        resourcePath == _resourcePath && still == _still)
         return std::nullopt;
     const int offset = FrameOffset(_arrowMask, _wallMask, arrowMask, wallMask, directionHintCcw);
+    const std::string base = resourcePath + std::string(ResourceNames::BaseSuffix);
+    const std::string arrows = resourcePath + std::string(ResourceNames::ArrowSuffix);
+    const std::string walls = resourcePath + std::string(ResourceNames::WallSuffix);
     if (_parts.basement) {
         Show(_parts.basement, true);
-        _parts.basement->SetResourcePath(resourcePath + std::string(ResourceNames::BaseSuffix));
+        // The stand shows its first frame until it turns.
+        _parts.basement->SetResourcePath(Art(still ? ResourceNames::FrameOf(base, 0) : base));
     }
     std::optional<brask::AnimatedSprite::WaitInstruction> wait;
-    if (offset != 0 && animated) {
+    if (offset != 0 && animated && !still) {
         const Mode mode = offset > 0 ? Mode::Once : Mode::OnceReversed;
         for (const auto& arrow : _parts.arrows)
             Turn(arrow, offset, mode);
@@ -315,14 +335,16 @@ std::optional<brask::AnimatedSprite::WaitInstruction> TokenView::SetBasement(
             wait = basement->Play(mode);
         SoundController::Instance().Play(SoundKey::RotateUnit, 0);
     } else {
-        ShowMask(_parts.arrows, arrowMask);
-        ShowMask(_parts.walls, wallMask);
+        ShowMask(_parts.arrows, arrowMask, still ? std::optional(arrows) : std::nullopt, _artScale);
+        ShowMask(_parts.walls, wallMask, still ? std::optional(walls) : std::nullopt, _artScale);
     }
-    for (const auto& arrow : _parts.arrows) {
-        if (arrow) arrow->SetResourcePath(resourcePath + std::string(ResourceNames::ArrowSuffix));
-    }
-    for (const auto& wall : _parts.walls) {
-        if (wall) wall->SetResourcePath(resourcePath + std::string(ResourceNames::WallSuffix));
+    if (!still) {
+        for (const auto& arrow : _parts.arrows) {
+            if (arrow) arrow->SetResourcePath(Art(arrows));
+        }
+        for (const auto& wall : _parts.walls) {
+            if (wall) wall->SetResourcePath(Art(walls));
+        }
     }
     Show(_parts.orb, false);
     if (_parts.image) _parts.image->GetTransform().SetLocalPosition(UnitPicturePosition);
@@ -330,6 +352,7 @@ std::optional<brask::AnimatedSprite::WaitInstruction> TokenView::SetBasement(
     _wallMask = wallMask;
     _type = TokenViewType::Unit;
     _resourcePath = resourcePath;
+    _still = still;
     return wait;
 }
 
@@ -405,8 +428,8 @@ void TokenView::SetupFromLdbToken(const LdbToken& token, size_t level) {
         SetOrb(std::string(C::DefaultOrbPath));
         SetMana(at(token.Health));
     } else {
-        SetBasement(std::string(C::DefaultBasementPath), DirectionMask(at(token.Arrows)),
-                    DirectionMask(at(token.Walls)), false, false);
+        SetBasementLook(std::string(C::DefaultBasementPath), DirectionMask(at(token.Arrows)),
+                        DirectionMask(at(token.Walls)), false, false, true);
         SetHealth(at(token.Health), false);
     }
 }

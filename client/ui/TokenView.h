@@ -77,6 +77,10 @@ public:
     // The name key of the picture's record, or the empty text.
     std::string NameKey() const;
 
+    // The share of full size its art is drawn at, 1 unless set: less for a view only ever
+    // shown small. Taken by the looks set after it.
+    void SetArtScale(float scale) { _artScale = scale; }
+
     void SetOnPopup(bool onPopup);
     void SetManaDisabled(bool disabled);
 
@@ -90,7 +94,8 @@ public:
     void SetMana(int32_t value);
     // N 32, E 48, S 0, W 16; std::invalid_argument for any other direction.
     static int FrameForDirection(Direction dir);
-    // The lobby's look of a design record at a level index.
+    // The lobby's look of a design record at a level index. It never turns, so a unit's stand,
+    // arrows and walls are still frames, not whole sheets.
     void SetupFromLdbToken(const LdbToken& token, size_t level);
 
 protected:
@@ -99,12 +104,20 @@ protected:
 
 private:
     engine::Routine FadeHeartOut(engine::Handle<engine::Node> heart);
+    std::string Art(std::string_view resourcePath) const;
+    // SetBasement; a still look shows each part as the one frame it stands on, loaded alone,
+    // instead of the whole sheet that turning needs.
+    std::optional<brask::AnimatedSprite::WaitInstruction> SetBasementLook(
+        const std::string& resourcePath, DirectionMask arrowMask, DirectionMask wallMask,
+        bool animated, bool directionHintCcw, bool still);
 
     Parts _parts;
     DirectionMask _arrowMask;
     DirectionMask _wallMask;
     TokenViewType _type = TokenViewType::None;
     std::string _resourcePath;
+    bool _still = false;
+    float _artScale = 1;
     int32_t _health = 0;
     int32_t _mana = 0;
 };

@@ -395,11 +395,13 @@ AssetStore::Prepare<AssetStore::Frames> AssetStore::PrepareFrames(
         SvgRasterizer::Extent extent = SvgRasterizer::Extent::Shown;
     };
     return [file = Resolve(_root, name, {".svg"}), name = std::string(name), sequence,
-            scale = _scale, atlas = _atlas, cache = _cache](const Done<Frames>& done) {
+            scale = _scale * sequence.scale, atlas = _atlas,
+            cache = _cache](const Done<Frames>& done) {
         const auto text = ReadFile(file);
         ArtCache::Key key = CacheKey("frames", scale);
         AddSource(key, name, text);
         key.Add(static_cast<int64_t>(sequence.count))
+            .Add(static_cast<int64_t>(sequence.firstFrame))
             .Add(static_cast<double>(sequence.firstAngle))
             .Add(static_cast<double>(sequence.angleStep));
         for (const float axis :

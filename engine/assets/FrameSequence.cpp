@@ -17,7 +17,8 @@ std::string Number(float value) {
 
 }  // namespace
 
-SvgRasterizer::Parameters FrameSequence::FrameParameters(int frame) const {
+SvgRasterizer::Parameters FrameSequence::FrameParameters(int drawn) const {
+    const int frame = firstFrame + drawn;
     SvgRasterizer::Parameters values;
     if (frame >= 0 && static_cast<size_t>(frame) < parameters.size()) values = parameters[frame];
     const float angle = firstAngle + static_cast<float>(frame) * angleStep;
@@ -33,6 +34,13 @@ SvgRasterizer::Parameters FrameSequence::FrameParameters(int frame) const {
     values["transform"] =
         "matrix(" + Number(a) + " " + Number(b) + " " + Number(c) + " " + Number(d) + " 0 0)";
     return values;
+}
+
+FrameSequence FrameSequence::Only(int drawn) const {
+    FrameSequence one = *this;
+    one.firstFrame = firstFrame + drawn;
+    one.count = drawn >= 0 && drawn < count ? 1 : 0;
+    return one;
 }
 
 }  // namespace engine

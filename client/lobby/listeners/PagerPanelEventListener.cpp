@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "client/assets/ResourcesCache.h"
 #include "client/data/DataBase.h"
 #include "client/data/UdbMonitor.h"
+#include "client/ui/LootSprite.h"
 #include "protocol/model/Rarity.h"
 
 void PagerPanelEventListener::SetParts(const Parts& parts) {
@@ -25,9 +27,21 @@ void PagerPanelEventListener::OnEnable() {
 }
 
 void PagerPanelEventListener::ShowPage(int index) {
+    // A hidden page lets its pictures go, and the shown one takes its own back: only the
+    // pictures of the page in sight stay in memory.
     for (size_t i = 0; i < _parts.pages.size(); ++i) {
-        if (_parts.pages[i]) _parts.pages[i]->SetActive(static_cast<int>(i) == index);
+        engine::Node* page = _parts.pages[i].Get();
+        if (!page) continue;
+        const bool shown = static_cast<int>(i) == index;
+        page->SetActive(shown);
+        for (LootSprite* picture : page->GetComponentsInChildren<LootSprite>(true)) {
+            if (shown)
+                picture->RestorePicture();
+            else
+                picture->ReleasePicture();
+        }
     }
+    ResourcesCache::ForgetUnused();
     for (size_t i = 0; i < _parts.pageButtons.size(); ++i) {
         if (_parts.pageButtons[i])
             _parts.pageButtons[i]->SetInteractable(static_cast<int>(i) != index);

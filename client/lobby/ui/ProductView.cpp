@@ -8,6 +8,7 @@
 #include "brask/animation/Easing.h"
 #include "brask/animation/Tweener.h"
 #include "brask/types/BSpline2.h"
+#include "client/assets/ResourceNames.h"
 #include "client/data/DataBase.h"
 #include "client/data/UdbMonitor.h"
 #include "client/lobby/ui/DeckTokenView.h"
@@ -131,7 +132,8 @@ void ProductView::Initialize(const LdbProduct& product, MessageView* messageView
                 _parts.caption->SetKey(chest || data->NameKey.empty() ? NameKeyOf(_product)
                                                                       : data->NameKey);
             });
-        _parts.lootSprite->SetResourcePath(product.ProductId);
+        _parts.lootSprite->SetResourcePath(
+            ResourceNames::ScaledTo(product.ProductId, PictureArtScale));
     }
 
     const auto showValue = [&](const engine::Handle<engine::Text>& text, bool shown) {

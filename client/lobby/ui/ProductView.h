@@ -76,6 +76,8 @@ public:
                                          const engine::Template* essenceProjectileTemplate);
 
     static constexpr int Projectiles = 10;
+    // The picture's place is less than half its art's size: the art is drawn at half size.
+    static constexpr float PictureArtScale = 0.5f;
     static constexpr const char* CoinsValueTag = "CoinsValue";
     static constexpr const char* EssenceValueTag = "EssenceValue";
     static constexpr const char* DeckTabButtonTag = "DeckTabButton";

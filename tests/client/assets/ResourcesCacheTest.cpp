@@ -159,3 +159,32 @@ TEST_F(ResourcesCacheTest, DataThatDoesNotFitTheRecordFailsTheLoad) {
     EXPECT_EQ(answers.received[0], nullptr);
     EXPECT_EQ(log.Count("Cannot load load data: test/record"), 1);
 }
+
+TEST_F(ResourcesCacheTest, ForgettingTheUnusedLetsGoOfWhatNothingElseHolds) {
+    Answers<engine::Sprite> held, dropped, missing;
+    ResourcesCache& cache = ResourcesCache::Instance();
+    cache.ContinueWithResource<engine::Sprite>("test/square", held.Callback());
+    cache.ContinueWithResource<engine::Sprite>("test/circle", dropped.Callback());
+    cache.ContinueWithResource<engine::Sprite>("test/missing", missing.Callback());
+    ASSERT_TRUE(RunUntilAnswered(held, 1));
+    ASSERT_TRUE(RunUntilAnswered(dropped, 1));
+    ASSERT_TRUE(RunUntilAnswered(missing, 1));
+    const std::weak_ptr<const engine::Sprite> circle = dropped.received[0];
+    dropped.received.clear();
+
+    ResourcesCache::ForgetUnused();
+    // Nothing held the circle: it is gone, and the next request loads it again.
+    EXPECT_TRUE(circle.expired());
+    cache.ContinueWithResource<engine::Sprite>("test/circle", dropped.Callback());
+    EXPECT_TRUE(dropped.received.empty());
+    ASSERT_TRUE(RunUntilAnswered(dropped, 1));
+    EXPECT_NE(dropped.received[0], nullptr);
+    // The square is held, and a failure stays known: both at once, as before.
+    Answers<engine::Sprite> again;
+    cache.ContinueWithResource<engine::Sprite>("test/square", again.Callback());
+    cache.ContinueWithResource<engine::Sprite>("test/missing", again.Callback());
+    ASSERT_EQ(again.received.size(), 2u);
+    EXPECT_EQ(again.received[0], held.received[0]);
+    EXPECT_EQ(again.received[1], nullptr);
+    EXPECT_EQ(log.Count("Cannot load load data: test/missing"), 1);
+}

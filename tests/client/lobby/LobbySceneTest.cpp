@@ -3,6 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "client/ui/LootSprite.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "tests/client/lobby/LobbyFixture.h"
 
 namespace {
@@ -154,6 +161,56 @@ TEST_F(LobbySceneTest, ThePagerShowsOnePageAndDisablesItsButton) {
     // The page's own button is disabled: pressing it changes nothing.
     Click(Find(buttons[0]));
     expectShown(0);
+}
+
+TEST_F(LobbySceneTest, APageLetsItsPicturesGoWhenLeftAndHasThemBackWhenShownAgain) {
+    LoadLobby();
+    // The pictures of a page, or of the header, that have come in.
+    const auto loaded = [](engine::Node& part) {
+        std::vector<LootSprite*> pictures;
+        for (LootSprite* picture : part.GetComponentsInChildren<LootSprite>(true)) {
+            if (picture->LootData()) pictures.push_back(picture);
+        }
+        return pictures;
+    };
+    const auto allBack = [](const std::vector<LootSprite*>& pictures) {
+        return std::all_of(pictures.begin(), pictures.end(),
+                           [](LootSprite* picture) { return picture->LootData() != nullptr; });
+    };
+    LootSprite& fight = *Find("Fight").FindChild("Face")->GetComponent<LootSprite>();
+    ASSERT_TRUE(RunUntil([&] { return fight.LootData() && !loaded(Find("Header")).empty(); }));
+    Loop().RunFrames(10);
+    const std::vector<LootSprite*> main = loaded(Find("Main Page"));
+    const std::vector<LootSprite*> header = loaded(Find("Header"));
+    std::vector<LootSprite::LootDataPointer> headerData;
+    for (LootSprite* picture : header)
+        headerData.push_back(picture->LootData());
+    const std::weak_ptr<engine::Texture> fightPage = fight.LootData()->Icon[0]->texture;
+
+    Click(Find("ICON_Deck Button"));
+    // Nothing holds the main page's pictures any more: their pages are gone.
+    EXPECT_TRUE(loaded(Find("Main Page")).empty());
+    EXPECT_TRUE(fightPage.expired());
+    const auto pictures = [](engine::Node& part) {
+        std::vector<LootSprite*> named;
+        for (LootSprite* picture : part.GetComponentsInChildren<LootSprite>(true)) {
+            if (!picture->ResourcePath().empty()) named.push_back(picture);
+        }
+        return named;
+    };
+    const std::vector<LootSprite*> deck = pictures(Find("Deck Page"));
+    ASSERT_FALSE(deck.empty());
+    ASSERT_TRUE(RunUntil([&] { return allBack(deck); }));
+
+    Click(Find("ICON_Main Button"));
+    EXPECT_TRUE(loaded(Find("Deck Page")).empty());
+    EXPECT_TRUE(RunUntil([&] { return allBack(main); }));
+    EXPECT_EQ(fight.Image()->Sprite(), fight.LootData()->Icon[0]);
+    Click(Find("ICON_Deck Button"));
+    EXPECT_TRUE(RunUntil([&] { return allBack(deck); }));
+    // The header stays as it was all along.
+    for (size_t i = 0; i < header.size(); ++i)
+        EXPECT_EQ(header[i]->LootData(), headerData[i]) << header[i]->GetNode().Name();
 }
 
 TEST_F(LobbySceneTest, TheHintPointsAtTheDeckWhileTheTutorialTokenWaitsToBeGathered) {

@@ -9,6 +9,7 @@
 #include "client/lobby/ui/MarketGroupView.h"
 #include "client/lobby/ui/PopupShopContentView.h"
 #include "client/lobby/ui/ProductView.h"
+#include "client/ui/LootSprite.h"
 #include "protocol/packets/lobby/RequestBuyProduct.h"
 #include "tests/client/lobby/LobbyFixture.h"
 
@@ -122,8 +123,10 @@ TEST_F(MarketTest, TheMarketListsTheOffersChestsAndPacksWithTheirPrices) {
     EXPECT_TRUE(Shown(pack, "Coins Value"));
     EXPECT_FALSE(Shown(pack, "Essence Value"));
     EXPECT_EQ(TextIn(pack.GetNode(), "Coins Value"), "275");
-    // The caption is the picture's name.
+    // The caption is the picture's name; the picture is drawn at half its art's size.
     EXPECT_EQ(TextIn(pack.GetNode(), "Product Name"), "Pouch of Coins");
+    EXPECT_EQ(pack.GetNode().FindInChildren("Picture")->GetComponent<LootSprite>()->ResourcePath(),
+              "PRD_Coins2@0.5");
 
     ProductView& inap = ProductOf(3, 0);
     EXPECT_TRUE(Shown(inap, "Inap Price"));

@@ -12,6 +12,7 @@
 #include "client/data/DataBase.h"
 #include "client/lobby/ui/Armature.h"
 #include "client/lobby/ui/ShardView.h"
+#include "client/ui/TokenView.h"
 #include "engine/core/SceneManager.h"
 #include "tests/client/ui/DialogFixture.h"
 #include "tests/support/RealTimeFrames.h"
@@ -131,6 +132,10 @@ TEST_F(OpenChestSceneTest, ShardsBeyondTheViewsAreNotShownAndShowAllTurnsTheRest
     EXPECT_EQ(Scene()->OpenedShards(), 8);
     for (ShardView* shard : Shards())
         EXPECT_TRUE(shard->Flipped());
+    // Larger than on the deck page, a shard's token is drawn at its art's full size.
+    const TokenView* token = Shards()[0]->GetNode().GetComponentInChildren<TokenView>();
+    ASSERT_NE(token, nullptr);
+    EXPECT_EQ(token->Image()->ResourcePath(), "NRT_Spearman");
 }
 
 }  // namespace

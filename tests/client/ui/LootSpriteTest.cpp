@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "brask/animation/AnimatedSprite.h"
+#include "client/assets/ResourcesCache.h"
 #include "client/data/DataBase.h"
 #include "client/ui/TokenLootData.h"
 #include "engine/assets/AssetStore.h"
@@ -179,4 +181,84 @@ TEST_F(LootSpriteTest, PicturesCarryTheNameKeyOfWhatTheyShowAndATokensIsATokenRe
         EXPECT_EQ(token != nullptr, cases[i].token);
         if (token) EXPECT_EQ(token->AudioClip, SoundKey::DropUnit);
     }
+}
+
+TEST_F(LootSpriteTest, AReleasedPictureGoesOnceNothingHoldsItAndComesBackWhenRestored) {
+    LootSprite& sprite = Make<engine::Image>();
+    LootSprite& other = Make<engine::Image>();
+    const auto until = [this](const std::function<bool()>& done) {
+        return RealTimeFrames::RunUntil(Loop(), done, std::chrono::seconds(20));
+    };
+    sprite.SetResourcePath("NRT_Test");
+    other.SetResourcePath("art/dialogs/Frame");
+    ASSERT_TRUE(until([&] { return sprite.LootData() && other.LootData(); }));
+    // Its atlas page lives as long as the picture does.
+    const std::weak_ptr<engine::Texture> page = sprite.LootData()->Icon[0]->texture;
+    const LootSprite::LootDataPointer kept = other.LootData();
+
+    sprite.ReleasePicture();
+    other.ReleasePicture();
+    EXPECT_EQ(sprite.LootData(), nullptr);
+    EXPECT_EQ(sprite.Image()->Sprite(), nullptr);
+    EXPECT_EQ(sprite.Image()->Color().a, 0);
+    EXPECT_EQ(sprite.ResourcePath(), "NRT_Test");
+    ResourcesCache::ForgetUnused();
+    EXPECT_TRUE(page.expired());
+
+    // Still held elsewhere, a picture comes back at once; one that went is loaded again.
+    other.RestorePicture();
+    EXPECT_EQ(other.LootData(), kept);
+    sprite.RestorePicture();
+    ASSERT_TRUE(until([&] { return sprite.LootData() != nullptr; }));
+    EXPECT_EQ(sprite.Image()->Sprite(), sprite.LootData()->Icon[0]);
+    EXPECT_EQ(sprite.Image()->Color().a, 1);
+
+    // Released again while it loads, it stays empty; setting its path again takes it.
+    sprite.ReleasePicture();
+    ResourcesCache::ForgetUnused();
+    sprite.RestorePicture();
+    sprite.ReleasePicture();
+    LootSprite& probe = Make<engine::Image>();
+    probe.SetResourcePath("NRT_Test");
+    ASSERT_TRUE(until([&] { return probe.LootData() != nullptr; }));
+    Loop().RunFrames(3);
+    EXPECT_EQ(sprite.LootData(), nullptr);
+    sprite.SetResourcePath("NRT_Test");
+    EXPECT_EQ(sprite.LootData(), probe.LootData());
+}
+
+TEST_F(LootSpriteTest, APathMayAskForOneFrameOfAStripOrASmallerDrawing) {
+    struct Case {
+        const char* path;
+        size_t frames;
+        int width;
+    };
+    const std::vector<Case> cases{
+        {"ORB_Test", 5, 8},      {"ORB_Test#3", 1, 8},  {"ORB_Test#2@0.5", 1, 4},
+        {"NRT_Test@0.25", 1, 8}, {"NRT_Test#0", 1, 32},
+    };
+    std::vector<LootSprite*> sprites;
+    for (const Case& c : cases) {
+        LootSprite& sprite = Make<engine::Image, brask::AnimatedSprite>();
+        Record(sprite);
+        sprite.SetResourcePath(c.path);
+        sprites.push_back(&sprite);
+    }
+    LootSprite& outside = Make<engine::Image>();
+    Record(outside);
+    outside.SetResourcePath("ORB_Test#5");
+    RunUntilDelivered(cases.size() + 1);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].path);
+        const auto& data = sprites[i]->LootData();
+        ASSERT_NE(data, nullptr);
+        ASSERT_EQ(data->Icon.size(), cases[i].frames);
+        EXPECT_EQ(data->Icon[0]->size.x, cases[i].width);
+        // The same size in the world whatever it was drawn at.
+        EXPECT_FLOAT_EQ(static_cast<float>(data->Icon[0]->size.x) / data->Icon[0]->pixelsPerUnit,
+                        (cases[i].path[0] == 'N' ? 32.f : 8.f) / 100);
+    }
+    // The strip has five frames: there is no sixth to show.
+    EXPECT_EQ(outside.LootData(), nullptr);
+    EXPECT_EQ(log.Count("Cannot load load data: ORB_Test#5"), 1);
 }

@@ -161,7 +161,8 @@ TEST_F(UnitInfoContentViewTest, ShardsAndStatusFollowTheUsersTokenOfEachLevel) {
 TEST_F(UnitInfoContentViewTest, ShowsTheTokensRarityCampFameAndAbility) {
     UnitInfoContentView& view = Show(Viking);
     EXPECT_EQ(view.TokenView()->Image()->ResourcePath(), "NRT_Viking");
-    EXPECT_EQ(view.TokenView()->Basement()->ResourcePath(), "BAS_Default.base");
+    // The dialog's token never turns: its stand is its first frame alone.
+    EXPECT_EQ(view.TokenView()->Basement()->ResourcePath(), "BAS_Default.base#0");
     EXPECT_EQ(TextOf(view, "Name"), "Viking");
     EXPECT_EQ(ValueOf(view, "Rarity"), Locale::Rare());
     EXPECT_EQ(IconOf(view, "Rarity"), "art/icons/RAR_Rare");

@@ -187,6 +187,33 @@ TEST_F(AssetStoreTest, FramesThatComeOutTheSameShareOnePlaceAndKeepTheirNames) {
         EXPECT_EQ(frames[i]->name, "test/arrow#" + std::to_string(i));
 }
 
+TEST_F(AssetStoreTest, AFrameDrawnAloneOrSmallerIsTheSameFrameOfTheSequence) {
+    engine::FrameSequence blinking;
+    blinking.count = 3;
+    blinking.firstAngle = 10;
+    blinking.angleStep = 30;
+    blinking.parameters = {{{"color", "#ff0000"}}, {{"color", "#0000ff"}}, {{"color", "#ff0000"}}};
+    for (int k = 0; k < blinking.count; ++k)
+        EXPECT_EQ(blinking.Only(k).FrameParameters(0), blinking.FrameParameters(k)) << k;
+    EXPECT_EQ(blinking.Only(3).count, 0);
+    EXPECT_EQ(blinking.Only(-1).count, 0);
+
+    engine::FrameSequence straight = blinking;
+    straight.angleStep = straight.firstAngle = 0;
+    const auto alone = store.LoadFrames("test/arrow", straight.Only(1));
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_EQ(PixelOf(*alone[0], 32, 12), (Color32{0, 0, 255}));
+    engine::FrameSequence half = straight.Only(1);
+    half.scale = 0.5f;
+    const auto small = store.LoadFrames("test/arrow", half);
+    ASSERT_EQ(small.size(), 1u);
+    // Half the pixels, the same size in the world.
+    EXPECT_EQ(small[0]->size + small[0]->size, alone[0]->size);
+    EXPECT_FLOAT_EQ(small[0]->pixelsPerUnit * 2, alone[0]->pixelsPerUnit);
+    EXPECT_EQ(PixelOf(*small[0], 16, 6), (Color32{0, 0, 255}));
+    EXPECT_TRUE(store.LoadFrames("test/arrow", straight.Only(3)).empty());
+}
+
 TEST_F(AssetStoreTest, DataAndSoundsLoadByName) {
     EXPECT_EQ(store.LoadData("test/record"), "{\"Name\": \"square\", \"Frames\": 3}\n");
     EXPECT_EQ(store.LoadData("test/record.json"), store.LoadData("test/record"));
@@ -352,6 +379,18 @@ struct DamageCase {
     // Changes the entry's bytes; the other entry's bytes are at hand.
     std::function<void(std::string& bytes, const std::string& other)> damage;
 };
+
+TEST_F(ArtCacheTest, FramesDrawnAloneKeepEntriesOfTheirOwn) {
+    engine::FrameSequence blinking;
+    blinking.count = 3;
+    blinking.parameters = {{{"color", "#ff0000"}}, {{"color", "#0000ff"}}, {{"color", "#ff0000"}}};
+    ASSERT_EQ(store.LoadFrames("test/arrow", blinking.Only(0)).size(), 1u);
+    AssetStore fresh(AssetStore::DefaultRoot(), 1);
+    fresh.SetCacheFolder(cache.Path());
+    const auto second = fresh.LoadFrames("test/arrow", blinking.Only(1));
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(PixelOf(*second[0], 32, 12), (Color32{0, 0, 255}));
+}
 
 TEST_F(ArtCacheTest, ADamagedOrStaleEntryIsDrawnAgainNeverShown) {
     const DamageCase cases[] = {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -252,6 +253,53 @@ TEST_F(TokenViewTest, ASpellIsAnOrbWithoutStandArrowsOrWalls) {
     EXPECT_TRUE(view.Basement()->GetNode().ActiveSelf());
 }
 
+TEST_F(TokenViewTest, TheLobbysLookShowsEachPartAsItsOneFrameAndTheBoardsTheWholeSheets) {
+    LdbToken unit;
+    unit.Id = "NRT_Viking";
+    unit.Health = {2};
+    unit.Arrows = {(N | E).ToInt()};
+    unit.Walls = {W.ToInt()};
+    TokenView& view = Make();
+    view.SetArtScale(0.5f);
+    view.SetupFromLdbToken(unit, 0);
+    const auto shownPaths = [](const std::vector<engine::Handle<LootSprite>>& sprites) {
+        std::multiset<std::string> paths;
+        for (const auto& sprite : sprites) {
+            if (sprite->GetNode().ActiveSelf()) paths.insert(sprite->ResourcePath());
+        }
+        return paths;
+    };
+    EXPECT_EQ(view.Image()->ResourcePath(), "NRT_Viking@0.5");
+    EXPECT_EQ(view.Basement()->ResourcePath(), "BAS_Default.base#0@0.5");
+    EXPECT_EQ(shownPaths(view.GetParts().arrows),
+              (std::multiset<std::string>{"BAS_Default.arrow#32@0.5", "BAS_Default.arrow#48@0.5"}));
+    EXPECT_EQ(shownPaths(view.GetParts().walls),
+              std::multiset<std::string>{"BAS_Default.wall#16@0.5"});
+    RunUntilPicturesLoaded();
+    for (const auto& arrow : view.GetParts().arrows) {
+        if (!arrow->GetNode().ActiveSelf()) continue;
+        ASSERT_EQ(arrow->AnimatedSprite()->Frames().size(), 1u);
+        EXPECT_EQ(arrow->SpriteRenderer()->Sprite(), arrow->AnimatedSprite()->Frames()[0]);
+    }
+
+    // On the board the same masks stand on frames of the whole sheets, ready to turn.
+    view.SetArtScale(1);
+    view.SetBasement("BAS_Default", N | E, W, false, false);
+    EXPECT_EQ(view.Basement()->ResourcePath(), "BAS_Default.base");
+    EXPECT_EQ(shownPaths(view.GetParts().arrows),
+              (std::multiset<std::string>{"BAS_Default.arrow", "BAS_Default.arrow"}));
+    // Until the sheet comes the still frame stays on show.
+    RunUntil([&] { return view.GetParts().arrows[0]->AnimatedSprite()->Frames().size() > 1; });
+    RunUntilPicturesLoaded();
+    for (const auto& arrow : view.GetParts().arrows) {
+        if (!arrow->GetNode().ActiveSelf()) continue;
+        brask::AnimatedSprite& animation = *arrow->AnimatedSprite();
+        ASSERT_EQ(animation.Frames().size(), 64u);
+        ASSERT_TRUE(animation.StartFrame.has_value());
+        EXPECT_EQ(arrow->SpriteRenderer()->Sprite(), animation.Frames()[*animation.StartFrame]);
+    }
+}
+
 TEST_F(TokenViewTest, TheLobbysLookOfADesignRecordAndThePopupAndDisabledLooks) {
     LdbToken unit;
     unit.Id = "NRT_Viking";
@@ -266,6 +314,7 @@ TEST_F(TokenViewTest, TheLobbysLookOfADesignRecordAndThePopupAndDisabledLooks) {
     TokenView& view = Make();
     view.SetupFromLdbToken(unit, 1);
     EXPECT_EQ(view.Image()->ResourcePath(), "NRT_Viking");
+    EXPECT_EQ(view.Basement()->ResourcePath(), "BAS_Default.base#0");
     EXPECT_EQ(view.ResourcePath(), "BAS_Default");
     EXPECT_EQ(view.ArrowMask(), N | E);
     EXPECT_EQ(view.WallMask(), E);
