@@ -4,7 +4,8 @@
 # clock, headless, against the local server on a fresh data directory, and samples its resident
 # memory and open file descriptors every 10 seconds. Prints the battles played and how much
 # both grew from the first sample after the first battle to the last sample. With
-# VESTRIK_BENCH_SMOKE=1 it plays a few seconds only.
+# VESTRIK_BENCH_SMOKE=1 it plays a few seconds only; VESTRIK_SOAK_SAMPLES=FILE keeps the samples
+# there, one line each: seconds since the start, battles finished, VmRSS in kB, descriptors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -37,6 +38,7 @@ while [ "$SECONDS" -lt "$end" ] && kill -0 "$pid" 2>/dev/null; do
     fds=$(find "/proc/$pid/fd" -mindepth 1 -maxdepth 1 2>/dev/null | wc -l)
     battles=$(grep -c '^battle [0-9]*:' "$log" || true)
     echo "$battles $rss $fds" >>"$samples"
+    [ -z "${VESTRIK_SOAK_SAMPLES:-}" ] || echo "$SECONDS $battles $rss $fds" >>"$VESTRIK_SOAK_SAMPLES"
 done
 if ! kill -0 "$pid" 2>/dev/null; then
     echo "the game stopped before the soak ended" >&2

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "client/assets/ResourcesCache.h"
 #include "client/context/ClientContext.h"
 #include "client/data/DataBase.h"
 #include "client/data/UdbMonitor.h"
@@ -101,8 +102,14 @@ engine::Routine MainScene::Run() {
             if (engine::SceneManager::BuildIndexOf(scene->Name()) >= KeptScenes)
                 others.push_back(scene);
         }
+        std::vector<engine::SceneOperation> unloads;
         for (const engine::Scene* scene : others)
-            engine::SceneManager::Unload(*scene);
+            unloads.push_back(engine::SceneManager::Unload(*scene));
+        for (const engine::SceneOperation& unload : unloads)
+            co_await unload;
+        // The art only the scenes left behind showed (a battle's board, tokens and HUD) goes
+        // with them, so that each battle starts from the memory the first one did.
+        ResourcesCache::ForgetUnused();
         ContinueWhenInitialized();
         co_return;
     }

@@ -28,7 +28,7 @@ namespace engine {
 class ArtCache : public std::enable_shared_from_this<ArtCache> {
 public:
     // Goes up whenever drawing or packing changes what a load makes of the same sources.
-    static constexpr uint32_t RasterizerVersion = 1;
+    static constexpr uint32_t RasterizerVersion = 2;
     // How long an entry that no load of a run asked for stays, from when it was last written
     // or read.
     static constexpr std::chrono::hours UnusedFor{24 * 7};

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <tuple>
 
@@ -38,11 +39,10 @@ bool SameRange(const std::vector<T>& a, uint32_t aFirst, const std::vector<T>& b
 }  // namespace
 
 DrawList::UvRect DrawList::UvRect::Of(const Sprite& sprite) {
-    const auto width = static_cast<float>(sprite.texture->Width());
-    const auto height = static_cast<float>(sprite.texture->Height());
     const Vector2Int end = sprite.position + sprite.TrimmedSize();
-    return {{sprite.position.x / width, sprite.position.y / height},
-            {end.x / width, end.y / height}};
+    return {sprite.texture->Uv(
+                {static_cast<float>(sprite.position.x), static_cast<float>(sprite.position.y)}),
+            sprite.texture->Uv({static_cast<float>(end.x), static_cast<float>(end.y)})};
 }
 
 bool DrawList::Add(const State& state, std::span<const SDL_Vertex> vertices,
@@ -106,9 +106,9 @@ void DrawList::Push(const State& state, bool greyscale, bool additive, uint32_t 
     _indices.insert(_indices.end(), indices.begin(), indices.end());
     _items.push_back({state.sortingLayer, state.sortingOrder, state.hierarchyOrder,
                       textureId << 2 | uint64_t{greyscale} << 1 | uint64_t{additive},
-                      static_cast<uint32_t>(_items.size()), state.texture, 0, greyscale, additive,
-                      state.clip, firstVertex, vertexCount, firstIndex,
-                      static_cast<uint32_t>(indices.size())});
+                      static_cast<uint32_t>(_items.size()), state.texture, 0,
+                      state.texture ? state.texture->Height() : 0, greyscale, additive, state.clip,
+                      firstVertex, vertexCount, firstIndex, static_cast<uint32_t>(indices.size())});
 }
 
 bool DrawList::SameBatch(const Item& a, const Item& b) {
@@ -121,8 +121,19 @@ void DrawList::Finish() {
         return std::tie(a.layer, a.order, a.hierarchy, a.look, a.sequence) <
                std::tie(b.layer, b.order, b.hierarchy, b.look, b.sequence);
     });
-    for (Item& item : _items)
-        item.textureRevision = item.texture ? item.texture->Revision() : 0;
+    for (Item& item : _items) {
+        if (!item.texture) continue;
+        item.textureRevision = item.texture->Revision();
+        const int height = item.texture->Height();
+        if (height == item.textureHeight) continue;
+        // Pages grow by whole rows, and each coordinate stood for the edge of a row.
+        const auto old = static_cast<float>(item.textureHeight);
+        for (uint32_t i = item.firstVertex; i < item.firstVertex + item.vertexCount; ++i) {
+            float& v = _vertices[i].tex_coord.y;
+            v = item.texture->Uv({0, std::round(v * old)}).y;
+        }
+        item.textureHeight = height;
+    }
     _finished = true;
 }
 

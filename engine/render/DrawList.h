@@ -59,8 +59,10 @@ public:
     void Clear();
     size_t ItemCount() const { return _items.size(); }
 
-    // Puts the items in drawing order and notes what their textures hold now; call once all are
-    // added, before comparing. Drawing does it when it was not done.
+    // Puts the items in drawing order and notes what their textures hold now, bringing the
+    // texture coordinates of any whose texture grew since (an atlas page that took more text
+    // later in the frame) to its new size; call once all are added, before comparing. Drawing
+    // does it when it was not done.
     void Finish();
     // Whether two finished lists draw the same pixels: the same items in the same order, each
     // with the same geometry, colours, texture coordinates, look, clip and texture pixels.
@@ -78,6 +80,8 @@ private:
         uint32_t sequence;
         Texture* texture;
         uint64_t textureRevision;
+        // The texture's height when the item was added, which its texture coordinates are of.
+        int textureHeight;
         bool greyscale;
         bool additive;
         std::optional<SDL_Rect> clip;

@@ -17,6 +17,7 @@ public:
     // The top-left corner given to the rectangle, or none when the page has no room for it.
     std::optional<Vector2Int> Insert(int width, int height);
     void Clear();
+    int Height() const { return _height; }
 
 private:
     struct Shelf {

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <new>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/math/Color32.h"
@@ -32,9 +34,17 @@ SDL_Surface* ToArgb(SDL_Surface* surface) {
     return converted;
 }
 
-// The textures that let their pixels go, each to the renderer its colour texture is on. Only
-// the main thread draws and so lets pixels go, but a texture may be freed on any thread.
-struct WithoutPixels {
+float Coordinate(float texel, int side) {
+    const auto length = static_cast<float>(side);
+    float coordinate = texel / length;
+    while (coordinate * length < texel)
+        coordinate = std::nextafter(coordinate, 2.f);
+    return coordinate;
+}
+
+// The textures whose pixels are held in a renderer's textures. Only the main thread draws and
+// so shares pixels, but a texture may be freed on any thread.
+struct InRenderers {
     static inline std::mutex mutex;
     static inline std::set<Texture*> textures;
 };
@@ -55,19 +65,18 @@ Texture::Texture(int width, int height, std::string name)
       _pixels(Blank(width, height, _pixelMemory)) {}
 
 Texture::~Texture() {
-    if (_sealed) {
-        std::lock_guard lock(WithoutPixels::mutex);
-        WithoutPixels::textures.erase(this);
+    {
+        std::lock_guard lock(InRenderers::mutex);
+        InRenderers::textures.erase(this);
     }
-    Release(_colour);
-    Release(_greyUpload);
     SDL_FreeSurface(_grey);
     SDL_FreeSurface(_pixels);
+    Release(_colour);
+    Release(_greyUpload);
 }
 
-SDL_Surface* Texture::Pixels() const {
-    if (!_pixels) ReadBack();
-    return _pixels;
+Vector2 Texture::Uv(Vector2 texel) const {
+    return {Coordinate(texel.x, _width), Coordinate(texel.y, _height)};
 }
 
 void Texture::Changed(int x, int y, int width, int height) {
@@ -79,7 +88,7 @@ void Texture::Changed(int x, int y, int width, int height) {
     ++_revision;
     for (Upload* upload : {&_colour, &_greyUpload}) {
         if (!upload->Dirty()) {
-            *upload = {upload->texture, upload->device, upload->software, x, y, x1, y1};
+            std::tie(upload->x0, upload->y0, upload->x1, upload->y1) = std::tuple(x, y, x1, y1);
             continue;
         }
         upload->x0 = std::min(upload->x0, x);
@@ -89,14 +98,27 @@ void Texture::Changed(int x, int y, int width, int height) {
     }
 }
 
-SDL_Texture* Texture::On(const std::shared_ptr<SDL_Renderer>& device, bool greyscale) {
-    Upload& upload = greyscale ? _greyUpload : _colour;
-    // A sealed texture on this renderer is up to date: its pixels may be gone, or read back.
-    if (_sealed && upload.texture && upload.device.lock() == device) {
-        if (upload.software && (_pixels || _grey)) LetPixelsGo(device);
-        return upload.texture;
+void Texture::Grow(int height) {
+    if (_sealed) throw std::logic_error("A sealed texture does not change");
+    if (height <= _height) return;
+    // Copied before the renderer's textures, which may hold the pixels, go.
+    Memory memory;
+    SDL_Surface* grown = CopyOf(_pixels, height, memory);
+    SDL_FreeSurface(std::exchange(_pixels, grown));
+    _pixelMemory = std::move(memory);
+    SDL_FreeSurface(std::exchange(_grey, nullptr));
+    _greyMemory.reset();
+    Release(_colour);
+    Release(_greyUpload);
+    {
+        std::lock_guard lock(InRenderers::mutex);
+        InRenderers::textures.erase(this);
     }
-    if (!Pixels()) return nullptr;
+    _height = height;
+    ++_revision;
+}
+
+SDL_Texture* Texture::On(const std::shared_ptr<SDL_Renderer>& device, bool greyscale) {
     if (greyscale) {
         if (!_grey) {
             _grey = Blank(_width, _height, _greyMemory);
@@ -104,63 +126,16 @@ SDL_Texture* Texture::On(const std::shared_ptr<SDL_Renderer>& device, bool greys
         } else if (_greyUpload.Dirty()) {
             UpdateGrey(_greyUpload.x0, _greyUpload.y0, _greyUpload.x1, _greyUpload.y1);
         }
+        return Send(_greyUpload, _grey, _greyMemory, device);
     }
-    SDL_Texture* texture = Send(upload, greyscale ? _grey : _pixels, device);
-    if (texture && _sealed) LetPixelsGo(device);
-    return texture;
+    return Send(_colour, _pixels, _pixelMemory, device);
 }
 
-void Texture::LetPixelsGo(const std::shared_ptr<SDL_Renderer>& device) {
-    if (_grey && _greyUpload.software && _greyUpload.device.lock() == device) {
-        SDL_FreeSurface(std::exchange(_grey, nullptr));
-        _greyMemory.reset();
-    }
-    if (_pixels && _colour.software && _colour.device.lock() == device) {
-        SDL_FreeSurface(std::exchange(_pixels, nullptr));
-        _pixelMemory.reset();
-        std::lock_guard lock(WithoutPixels::mutex);
-        WithoutPixels::textures.insert(this);
-    }
-}
-
-bool Texture::ReadBack() const {
-    const auto device = _colour.device.lock();
-    if (!_colour.texture || !device) return false;
-    Memory memory;
-    SDL_Surface* pixels = Blank(_width, _height, memory);
-    void* from = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(_colour.texture, nullptr, &from, &pitch) != 0) {
-        SDL_FreeSurface(pixels);
-        return false;
-    }
-    for (int y = 0; y < _height; ++y) {
-        std::memcpy(static_cast<uint8_t*>(pixels->pixels) + y * pixels->pitch,
-                    static_cast<const uint8_t*>(from) + y * pitch, static_cast<size_t>(_width) * 4);
-    }
-    SDL_UnlockTexture(_colour.texture);
-    _pixels = pixels;
-    _pixelMemory = std::move(memory);
-    std::lock_guard lock(WithoutPixels::mutex);
-    WithoutPixels::textures.erase(const_cast<Texture*>(this));
-    return true;
-}
-
-void Texture::KeepPixelsOf(const std::shared_ptr<SDL_Renderer>& device) {
-    std::set<Texture*> textures;
-    {
-        std::lock_guard lock(WithoutPixels::mutex);
-        textures = WithoutPixels::textures;
-    }
-    for (Texture* texture : textures) {
-        if (texture->_colour.device.lock() == device) texture->ReadBack();
-    }
-}
-
-SDL_Texture* Texture::Send(Upload& upload, SDL_Surface* pixels,
+SDL_Texture* Texture::Send(Upload& upload, SDL_Surface*& pixels, Memory& memory,
                            const std::shared_ptr<SDL_Renderer>& device) {
     if (upload.texture && upload.device.lock() == device) {
-        if (upload.Dirty()) {
+        // Shared pixels were changed where the renderer reads them.
+        if (upload.Dirty() && !upload.shared) {
             const SDL_Rect region{upload.x0, upload.y0, upload.x1 - upload.x0,
                                   upload.y1 - upload.y0};
             const auto* first = static_cast<const uint8_t*>(pixels->pixels) +
@@ -169,21 +144,68 @@ SDL_Texture* Texture::Send(Upload& upload, SDL_Surface* pixels,
         }
     } else {
         Release(upload);
-        // A sealed texture's pixels are read back from its colour texture: it is made so that
-        // it can be locked.
+        SDL_RendererInfo info{};
+        const bool software = SDL_GetRendererInfo(device.get(), &info) == 0 &&
+                              (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        // A software renderer's texture is locked to reach its memory, which needs streaming.
         upload.texture = SDL_CreateTexture(
             device.get(), SDL_PIXELFORMAT_ARGB8888,
-            _sealed ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
+            software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, _width, _height);
         if (!upload.texture) return nullptr;
         upload.device = device;
-        SDL_RendererInfo info{};
-        upload.software = SDL_GetRendererInfo(device.get(), &info) == 0 &&
-                          (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
         SDL_UpdateTexture(upload.texture, nullptr, pixels->pixels, pixels->pitch);
+        if (software) Share(upload, pixels, memory);
     }
     upload.x0 = upload.y0 = upload.x1 = upload.y1 = 0;
     return upload.texture;
+}
+
+void Texture::Share(Upload& upload, SDL_Surface*& pixels, Memory& memory) {
+    // SDL's software renderer hands out a texture's own memory when it is locked, and keeps it
+    // where it is for as long as the texture lives.
+    void* texels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(upload.texture, nullptr, &texels, &pitch) != 0) return;
+    SDL_UnlockTexture(upload.texture);
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(texels, _width, _height, 32, pitch,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    if (!view) return;
+    SDL_FreeSurface(std::exchange(pixels, view));
+    memory.reset();
+    upload.shared = true;
+    std::lock_guard lock(InRenderers::mutex);
+    InRenderers::textures.insert(this);
+}
+
+void Texture::TakeBack() {
+    if (_colour.shared) {
+        Memory memory;
+        SDL_Surface* own = CopyOf(_pixels, _height, memory);
+        SDL_FreeSurface(std::exchange(_pixels, own));
+        _pixelMemory = std::move(memory);
+        _colour.shared = false;
+    }
+    // The grey copy is made again when it is next asked for.
+    if (_greyUpload.shared) {
+        SDL_FreeSurface(std::exchange(_grey, nullptr));
+        _greyUpload.shared = false;
+    }
+    std::lock_guard lock(InRenderers::mutex);
+    InRenderers::textures.erase(this);
+}
+
+void Texture::KeepPixelsOf(const std::shared_ptr<SDL_Renderer>& device) {
+    std::set<Texture*> textures;
+    {
+        std::lock_guard lock(InRenderers::mutex);
+        textures = InRenderers::textures;
+    }
+    for (Texture* texture : textures) {
+        if (texture->_colour.device.lock() == device ||
+            texture->_greyUpload.device.lock() == device)
+            texture->TakeBack();
+    }
 }
 
 void Texture::UpdateGrey(int x0, int y0, int x1, int y1) {
@@ -213,6 +235,16 @@ SDL_Surface* Texture::Blank(int width, int height, Memory& memory) {
                                                               width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) throw std::runtime_error(SDL_GetError());
     return surface;
+}
+
+SDL_Surface* Texture::CopyOf(const SDL_Surface* pixels, int height, Memory& memory) {
+    SDL_Surface* copy = Blank(pixels->w, height, memory);
+    for (int y = 0; y < std::min(height, pixels->h); ++y) {
+        std::memcpy(static_cast<uint8_t*>(copy->pixels) + y * copy->pitch,
+                    static_cast<const uint8_t*>(pixels->pixels) + y * pixels->pitch,
+                    static_cast<size_t>(pixels->w) * 4);
+    }
+    return copy;
 }
 
 void Texture::Release(Upload& upload) {

@@ -82,6 +82,12 @@ void CopyIn(const TextureAtlas::Picture& picture, const TextureAtlas::Region& ke
     }
 }
 
+// The rows a page opened by the atlas holds to have room down to `bottom`, of the `height` it may
+// grow to: twice as many each time it grows, so that it is made again only a few times.
+int RowsFor(int bottom, int height) {
+    return std::min(height, static_cast<int>(std::bit_ceil(static_cast<unsigned>(bottom))));
+}
+
 // The order to pack pictures in for tight shelves: tallest first.
 std::vector<size_t> TallestFirst(const std::vector<TextureAtlas::Picture>& pictures) {
     std::vector<size_t> order(pictures.size());
@@ -178,14 +184,11 @@ TextureAtlas::Apart TextureAtlas::PackApart(const std::vector<Picture>& pictures
     const auto& spots = best.spots;
     const auto& filled = best.filled;
     Apart apart;
-    // Sides of a power of two, as the atlas's own pages have, so that texture coordinates
-    // fall on texels exactly; the rows left over cost no memory until written.
-    const auto wide = [](int length) {
-        return static_cast<int>(std::bit_ceil(static_cast<unsigned>(length)));
-    };
+    // Exactly as large as the pictures on it: a renderer's texture takes memory for all of it.
+    // The padding is only wanted between pictures, not after the last.
     for (const Vector2Int& size : filled) {
         apart.pages.push_back(
-            NewPage({wide(size.x), wide(size.y)},
+            NewPage({size.x - _padding, size.y - _padding},
                     _name + " " + (pictures.empty() ? "" : pictures.front().name)));
     }
     for (size_t index = 0; index < pictures.size(); ++index) {
@@ -237,7 +240,7 @@ void TextureAtlas::ClearPage(size_t index) {
     Sheet& page = _pages.at(index);
     if (!page.packer) throw std::logic_error("A page adopted full is not emptied");
     SDL_Surface* pixels = page.texture->Pixels();
-    page.packer.emplace(pixels->w, pixels->h);
+    page.packer->Clear();
     SDL_FillRect(pixels, nullptr, 0);
     page.texture->Changed(0, 0, pixels->w, pixels->h);
 }
@@ -248,6 +251,8 @@ std::shared_ptr<Sprite> TextureAtlas::Place(Sheet& page, const Picture& picture,
                             ? page.packer->Insert(kept.width + _padding, kept.height + _padding)
                             : std::nullopt;
     if (!corner) return nullptr;
+    const int bottom = corner->y + kept.height;
+    if (bottom > page.texture->Height()) page.texture->Grow(RowsFor(bottom, page.packer->Height()));
     CopyIn(picture, kept, page.texture->Pixels(), *corner);
     page.texture->Changed(corner->x, corner->y, kept.width, kept.height);
 
@@ -274,7 +279,8 @@ std::shared_ptr<Texture> TextureAtlas::NewPage(Vector2Int size, const std::strin
 void TextureAtlas::OpenPage(Vector2Int forPicture) {
     const Vector2Int size{std::max(_pageSize.x, forPicture.x + _padding),
                           std::max(_pageSize.y, forPicture.y + _padding)};
-    _pages.push_back({NewPage(size, _name + " " + std::to_string(_pages.size())),
+    _pages.push_back({NewPage({size.x, RowsFor(forPicture.y, size.y)},
+                              _name + " " + std::to_string(_pages.size())),
                       {},
                       ShelfPacker(size.x, size.y)});
 }

@@ -19,8 +19,9 @@ struct Sprite;
 
 // Packs many small pictures into a few large pages, so that sprites drawn from one page
 // batch into one draw call. Pictures are copied in at load time (or, for text, as they
-// come); a picture larger than a page gets a page of its own size. Pages take memory only
-// where pictures are copied in.
+// come); a picture larger than a page gets a page of its own size. A page the atlas opens
+// fills from the top and grows downwards as it fills, so that it takes memory, here and in
+// the renderer, only for the rows in use.
 class TextureAtlas {
 public:
     // A rectangle of a picture's pixels, from its top left.
@@ -50,8 +51,8 @@ public:
     explicit TextureAtlas(std::string name, Vector2Int pageSize = {2048, 2048}, int padding = 1);
     ~TextureAtlas();
 
-    // Pages packed apart from any atlas, each sized to what it holds (its sides rounded up to a
-    // power of two), with the sprites cut from them in the order of their pictures.
+    // Pages packed apart from any atlas, each exactly as large as what it holds, with the
+    // sprites cut from them in the order of their pictures.
     struct Apart {
         std::vector<std::shared_ptr<Texture>> pages;
         std::vector<std::shared_ptr<Sprite>> sprites;

@@ -48,12 +48,10 @@ void AddImage(DrawList& list, DrawList::State state, const Image& image, const R
         right = rect.x + rect.width * to / size.x;
         top = rect.YMax() - rect.height * static_cast<float>(sprite->trimTopLeft.y) / size.y;
         bottom = rect.y + rect.height * static_cast<float>(sprite->trimBottomRight.y) / size.y;
-        const auto w = static_cast<float>(sprite->texture->Width());
-        const auto h = static_cast<float>(sprite->texture->Height());
         const auto x = static_cast<float>(sprite->position.x);
         const auto y = static_cast<float>(sprite->position.y);
-        uv.topLeft = {x / w, y / h};
-        uv.bottomRight = {(x + to - from) / w, (y + kept.y) / h};
+        uv.topLeft = sprite->texture->Uv({x, y});
+        uv.bottomRight = sprite->texture->Uv({x + to - from, y + kept.y});
         state.texture = sprite->texture.get();
     }
     state.material = image.Material().get();

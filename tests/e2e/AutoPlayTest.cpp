@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +14,13 @@
 #include "client/battle/logic/Game.h"
 #include "client/battle/view/AutoPlay.h"
 #include "client/battle/view/EndGameUI.h"
+#include "client/battle/view/Tile.h"
+#include "client/battle/view/TileData.h"
 #include "client/battle/view/UIHolder.h"
 #include "client/data/DataBase.h"
+#include "client/ui/LootSprite.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "protocol/model/OnboardingProgress.h"
 #include "tests/engine/ui/ShownTexts.h"
@@ -38,11 +44,26 @@ protected:
         return false;
     }
 
+    // What the battle on screen shows, by resource path: its tiles' looks and its pictures.
+    static void NoteBattleArt(std::map<std::string, std::weak_ptr<const void>>& art) {
+        Game* game = Game::Instance();
+        engine::Scene* scene = game ? game->GetScene() : nullptr;
+        if (!scene) return;
+        for (const engine::Handle<Tile>& tile : game->Runtime().TileInstances) {
+            if (tile && tile->Data()) art.emplace("tile " + tile->Data()->PrefabId(), tile->Data());
+        }
+        for (size_t i = 0; i < scene->RootCount(); ++i) {
+            for (LootSprite* sprite : scene->Root(i)->GetComponentsInChildren<LootSprite>(true)) {
+                if (sprite->LootData()) art.emplace(sprite->ResourcePath(), sprite->LootData());
+            }
+        }
+    }
+
     TemporaryDirectory directory;
     std::unique_ptr<GameHost> host;
 };
 
-TEST_F(AutoPlayTest, ThreeBattlesEachEndOnTheEndScreenAndComeBackToTheLobby) {
+TEST_F(AutoPlayTest, ThreeBattlesEachEndOnTheEndScreenAndComeBackToTheLobbyWithoutTheirArt) {
     GameHost::Options options;
     options.headless = true;
     options.virtualClock = true;
@@ -58,10 +79,19 @@ TEST_F(AutoPlayTest, ThreeBattlesEachEndOnTheEndScreenAndComeBackToTheLobby) {
     std::vector<std::string> lines;
     int endScreens = 0;
     bool onEndScreen = false;
-    AutoPlay& play =
-        AutoPlay::Start(3, 11, [&](const std::string& line) { lines.push_back(line); });
+    // Each battle's art, and what of it was still held once the lobby was back.
+    std::map<std::string, std::weak_ptr<const void>> art;
+    std::vector<std::string> kept;
+    AutoPlay& play = AutoPlay::Start(3, 11, [&](const std::string& line) {
+        lines.push_back(line);
+        EXPECT_GT(art.size(), 20u) << line;
+        for (const auto& [path, picture] : art)
+            if (!picture.expired()) kept.push_back(line + ": " + path);
+        art.clear();
+    });
     ASSERT_TRUE(RunUntil(
         [&] {
+            NoteBattleArt(art);
             Game* game = Game::Instance();
             const bool shown = game && game->UIHolder() && game->UIHolder()->EndGameUI() &&
                                game->UIHolder()->EndGameUI()->Shown();
@@ -77,6 +107,7 @@ TEST_F(AutoPlayTest, ThreeBattlesEachEndOnTheEndScreenAndComeBackToTheLobby) {
         EXPECT_EQ(lines[i].find("unfinished"), std::string::npos);
     }
     EXPECT_EQ(endScreens, 3);
+    EXPECT_EQ(kept, std::vector<std::string>{});
     // Back in the lobby, whose header shows what the server says the player has now.
     ASSERT_TRUE(RunUntil([] { return !Game::Instance(); }, 30s));
     host->Run(60);

@@ -7,6 +7,7 @@
 #include "brask/animation/WaitWhileWithTimeout.h"
 #include "brask/pooling/Pool.h"
 #include "client/assets/ResourceNames.h"
+#include "client/assets/ResourcesCache.h"
 #include "client/battle/logic/DigitalVestrikStateObserver.h"
 #include "client/battle/logic/MapSyncronizer.h"
 #include "client/battle/logic/PlayerUtils.h"
@@ -31,6 +32,7 @@
 #include "client/services/analytics/TutorialHelper.h"
 #include "client/sound/FightMusic.h"
 #include "client/sound/SoundLibrary.h"
+#include "client/ui/SimpleLootDataLoader.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -159,6 +161,15 @@ void Game::Awake() {
 
 void Game::Start() {
     if (engine::Scene* scene = GetScene()) engine::SceneManager::SetActiveScene(*scene);
+    // The lobby is gone by now, and the board has asked for its own art: what only the lobby
+    // showed goes for as long as the battle lasts.
+    ResourcesCache::ForgetUnused();
+    for (const std::string& art : BoardTemplates::PiecesArt()) {
+        ResourcesCache::Instance().ContinueWithResource<SimpleLootData>(
+            art, [self = engine::Handle<Game>(this)](std::shared_ptr<const SimpleLootData> data) {
+                if (self && data) self->_piecesArt.push_back(std::move(data));
+            });
+    }
     std::optional<StateWithHistory> first = FetchState();
     if (!first) {
         engine::Log::Warning(

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "client/battle/logic/BattleRecorder.h"
 #include "client/battle/logic/GamePrefabs.h"
@@ -20,6 +21,7 @@ class Scene;
 }  // namespace engine
 class FightMusic;
 class Hands;
+struct SimpleLootData;
 class MapScaler;
 class UIHolder;
 
@@ -109,4 +111,6 @@ private:
     std::unique_ptr<GameRuntime> _runtime = std::make_unique<GameRuntime>();
     std::optional<BattleRecorder> _recorder;
     std::set<std::string> _reported;
+    // The art of the pieces still to appear, kept from the start for the battle's length.
+    std::vector<std::shared_ptr<const SimpleLootData>> _piecesArt;
 };

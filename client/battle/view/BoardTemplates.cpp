@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "client/battle/logic/GamePrefabs.h"
 #include "client/battle/view/DestroyOnAnimComplete.h"
@@ -36,6 +37,11 @@ constexpr engine::Vector2 LabelSize{120, 80};
 constexpr int LabelFontSize = 56;
 constexpr float ScoreRise = 1.0f;
 constexpr float ScoreShown = 1.4f;
+constexpr const char* DropEffectArt = "art/effects/DropEffect";
+constexpr const char* DeathEffectArt = "art/effects/DeathEffect";
+constexpr const char* AbilityEffectArt = "art/effects/AbilityEffect";
+constexpr const char* ScoreBadgeArt = "art/effects/ScoreEffect";
+constexpr const char* ScoreRingArt = "art/effects/ScoreEffect.ring";
 
 engine::SpriteRenderer& AddSprite(Node& node, std::string_view layer, int order, std::string art) {
     auto& renderer = node.AddComponent<engine::SpriteRenderer>();
@@ -74,13 +80,13 @@ void BuildScoreEffect(Node& root) {
     Node& body = root.AddChild("Body");
     ScoreEffect::Parts parts;
     parts.colorable.emplace_back(
-        &AddSprite(body.AddChild("Badge"), layer, EffectOrder, "art/effects/ScoreEffect"));
+        &AddSprite(body.AddChild("Badge"), layer, EffectOrder, ScoreBadgeArt));
     Node& avatar = body.AddChild("Avatar");
     avatar.GetTransform().SetLocalPosition(AvatarPosition);
     avatar.GetTransform().SetLocalScale({AvatarScale, AvatarScale, 1});
     AddSprite(avatar, layer, EffectOrder + 1, "");
     parts.avatar = &avatar.AddComponent<LootSprite>();
-    AddSprite(body.AddChild("Ring"), layer, EffectOrder + 2, "art/effects/ScoreEffect.ring");
+    AddSprite(body.AddChild("Ring"), layer, EffectOrder + 2, ScoreRingArt);
 
     Node& label = body.AddChild("Label");
     label.GetTransform().SetLocalPosition(LabelPosition);
@@ -124,22 +130,21 @@ const engine::Template& BoardTemplates::TokenView() {
 
 const engine::Template& BoardTemplates::DropEffect() {
     static const engine::Template effect("Drop Effect", [](Node& root) {
-        BuildEffect(root, C::SortingLayer_Tile, "art/effects/DropEffect", std::nullopt);
+        BuildEffect(root, C::SortingLayer_Tile, DropEffectArt, std::nullopt);
     });
     return effect;
 }
 
 const engine::Template& BoardTemplates::DeathEffect() {
     static const engine::Template effect("Death Effect", [](Node& root) {
-        BuildEffect(root, C::SortingLayer_TileUI, "art/effects/DeathEffect", SoundKey::UnitDeath);
+        BuildEffect(root, C::SortingLayer_TileUI, DeathEffectArt, SoundKey::UnitDeath);
     });
     return effect;
 }
 
 const engine::Template& BoardTemplates::AbilityEffect() {
     static const engine::Template effect("Ability Effect", [](Node& root) {
-        BuildEffect(root, C::SortingLayer_TileUI, "art/effects/AbilityEffect",
-                    SoundKey::UnitAbility);
+        BuildEffect(root, C::SortingLayer_TileUI, AbilityEffectArt, SoundKey::UnitAbility);
     });
     return effect;
 }
@@ -147,6 +152,12 @@ const engine::Template& BoardTemplates::AbilityEffect() {
 const engine::Template& BoardTemplates::ScoreEffect() {
     static const engine::Template effect("Score Effect", BuildScoreEffect);
     return effect;
+}
+
+const std::vector<std::string>& BoardTemplates::PiecesArt() {
+    static const std::vector<std::string> art{::Wall::Art,      DropEffectArt, DeathEffectArt,
+                                              AbilityEffectArt, ScoreBadgeArt, ScoreRingArt};
+    return art;
 }
 
 void BoardTemplates::Fill(GamePrefabs& prefabs) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 struct GamePrefabs;
 
 namespace engine {
@@ -21,4 +24,7 @@ public:
 
     // Every template above in its place of the battle's templates.
     static void Fill(GamePrefabs& prefabs);
+    // The art of the pieces that only appear as the battle goes on (walls, effects), for the
+    // battle to load with its board rather than when the first of them is made.
+    static const std::vector<std::string>& PiecesArt();
 };

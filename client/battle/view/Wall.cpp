@@ -15,7 +15,6 @@ namespace {
 
 using Mode = brask::AnimatedSprite::PlayMode;
 
-constexpr std::string_view WallArt = "art/board/Wall";
 // While a wall rises or breaks it is drawn over its tile.
 constexpr int MovingDelta = 1;
 
@@ -69,7 +68,7 @@ void Wall::Build(engine::Node& root) {
     auto& animation = root.AddComponent<brask::AnimatedSprite>();
     animation.SetPlayAutomatically(false);
     animation.SetFramesPerSecond(FramesPerSecond);
-    root.AddComponent<LootSprite>().SetResourcePath(std::string(WallArt));
+    root.AddComponent<LootSprite>().SetResourcePath(Art);
     auto& follower = root.AddComponent<SortingOrderFollower>();
     follower.SetTarget(&renderer);
     root.AddComponent<Wall>().SetParts({&animation, &renderer, &follower});

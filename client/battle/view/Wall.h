@@ -20,6 +20,8 @@ class Tile;
 class Wall final : public engine::Component {
 public:
     static constexpr int FrameCount = 204;
+    // The strip of every side's rising and breaking.
+    static constexpr const char* Art = "art/board/Wall";
     // Frames per second of the raise and the break.
     static constexpr float FramesPerSecond = 30;
 

@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
+#include "engine/render/TextureAtlas.h"
 #include "tests/engine/render/RenderFixture.h"
 
 using engine::Color32;
@@ -47,6 +48,33 @@ TEST_F(DrawListTest, OverlayDrawsOverTheCamerasInScreenPointsFromTheBottomLeft) 
     renderer.RenderFrame();
     EXPECT_EQ(renderer.ReadPixel(5, 95), Red);
     EXPECT_EQ(renderer.ReadPixel(5, 85), Blue);
+}
+
+// Text is rendered into its pages as the frame is built: a page that grows for a run late in
+// the frame still draws the runs added before from their own texels.
+TEST_F(DrawListTest, AnItemDrawsItsTexelsThoughItsPageGrewLaterInTheFrame) {
+    engine::TextureAtlas atlas("Growing", {16, 64});
+    SDL_Surface* red = SolidSurface(10, 10, Red);
+    SDL_Surface* blue = SolidSurface(10, 40, Blue);
+    Probe().add = [&](DrawList& list, const engine::Affine2D&) {
+        const auto square = [&](SDL_Surface* pixels, float x) {
+            const auto sprite = atlas.Add({"square", pixels});
+            DrawList::State state;
+            state.texture = sprite->texture.get();
+            list.AddQuad(state, {{{x, 0}, {x + 10, 0}, {x + 10, 10}, {x, 10}}},
+                         DrawList::UvRect::Of(*sprite), White);
+            return sprite;
+        };
+        const auto first = square(red, 0);
+        const int rows = first->texture->Height();
+        square(blue, 20);
+        EXPECT_GT(first->texture->Height(), rows) << "the page grew for the second picture";
+    };
+    renderer.RenderFrame();
+    for (int y : {0, 5, 9})
+        EXPECT_EQ(renderer.ReadPixel(5, y), Red) << y;
+    SDL_FreeSurface(red);
+    SDL_FreeSurface(blue);
 }
 
 TEST_F(DrawListTest, ClipRectangleCutsItsItemsOnly) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <vector>
 
 #include "engine/render/TextureAtlas.h"
@@ -78,6 +77,34 @@ TEST(TextureAtlasTest, PictureLargerThanAPageGetsAPageOfItsOwn) {
     SDL_FreeSurface(large);
 }
 
+TEST(TextureAtlasTest, APageGrowsDownwardsAsItFillsKeepingWhatItHolds) {
+    engine::TextureAtlas atlas("Growing", {32, 64});
+    SDL_Surface* wide = SolidSurface(30, 3, {1, 2, 3});
+    SDL_Surface* tall = SolidSurface(30, 20, {4, 5, 6});
+    const auto first = atlas.Add({"first", wide});
+    EXPECT_EQ(first->texture->Height(), 4);
+    // Each picture on a shelf of its own: the page doubles its rows to take each.
+    const auto second = atlas.Add({"second", wide});
+    const auto third = atlas.Add({"third", tall});
+    ASSERT_EQ(atlas.PageCount(), 1u);
+    EXPECT_EQ(first->texture, third->texture);
+    EXPECT_EQ(third->texture->Height(), 32);
+    for (const auto& [sprite, colour] : {std::pair{first, Color32(1, 2, 3)},
+                                         {second, Color32(1, 2, 3)},
+                                         {third, Color32(4, 5, 6)}}) {
+        const engine::Vector2Int last =
+            sprite->position + sprite->TrimmedSize() - engine::Vector2Int{1, 1};
+        EXPECT_EQ(PixelAt(*sprite->texture, sprite->position.x, sprite->position.y), colour);
+        EXPECT_EQ(PixelAt(*sprite->texture, last.x, last.y), colour);
+    }
+    // Never beyond the page's own height.
+    atlas.Add({"fourth", tall});
+    EXPECT_EQ(atlas.PageCount(), 1u);
+    EXPECT_EQ(first->texture->Height(), 64);
+    SDL_FreeSurface(wide);
+    SDL_FreeSurface(tall);
+}
+
 TEST(TextureAtlasTest, ClearedPageTakesNewPicturesFromItsTopLeft) {
     engine::TextureAtlas atlas("Reused", {16, 16});
     SDL_Surface* pixels = SolidSurface(15, 15, {9, 9, 9});
@@ -131,7 +158,7 @@ TEST(TextureAtlasTest, TrimmedPictureCopiesOnlyItsShownPartAndRefusesOneOutsideI
     EXPECT_EQ(PixelAt(*sprite->texture, 0, 0), Color32(10, 20, 30, 40));
     EXPECT_EQ(PixelAt(*sprite->texture, 3, 1), Color32(10, 20, 30, 40));
     EXPECT_EQ(PixelAt(*sprite->texture, 4, 1), Color32(0, 0, 0, 0));
-    EXPECT_EQ(PixelAt(*sprite->texture, 3, 2), Color32(0, 0, 0, 0));
+    EXPECT_EQ(sprite->texture->Height(), 2) << "the page holds only the rows it uses";
     // The next picture lands where the whole picture would have been.
     const auto next =
         atlas.Add({"next", pixels, {}, 100, engine::TextureAtlas::Region{0, 0, 1, 1}});
@@ -186,16 +213,14 @@ TEST(TextureAtlasTest, PicturesPackedApartComeOnPagesSizedToWhatTheyFillAndAdopt
         const engine::Sprite& sprite = *apart.sprites[i];
         EXPECT_EQ(sprite.texture, apart.pages[0]);
         EXPECT_EQ(sprite.name, pictures[i].name);
-        right = std::max(right, sprite.position.x + sprite.size.x + 1);
-        bottom = std::max(bottom, sprite.position.y + sprite.size.y + 1);
+        right = std::max(right, sprite.position.x + sprite.size.x);
+        bottom = std::max(bottom, sprite.position.y + sprite.size.y);
         for (size_t j = 0; j < i; ++j)
             EXPECT_FALSE(Overlap(sprite, *apart.sprites[j])) << i << " and " << j;
     }
-    // Of a power of two, as the atlas's own pages, for exact texture coordinates.
-    EXPECT_EQ(apart.pages[0]->Width(),
-              static_cast<int>(std::bit_ceil(static_cast<unsigned>(right))));
-    EXPECT_EQ(apart.pages[0]->Height(),
-              static_cast<int>(std::bit_ceil(static_cast<unsigned>(bottom))));
+    // Exactly as large as the pictures on it: no padding after the last.
+    EXPECT_EQ(apart.pages[0]->Width(), right);
+    EXPECT_EQ(apart.pages[0]->Height(), bottom);
     EXPECT_EQ(PixelAt(*apart.pages[0], apart.sprites[0]->position.x, apart.sprites[0]->position.y),
               Color32(200, 100, 50, 250));
 
