@@ -296,8 +296,12 @@ std::optional<ArtCache::Entry> ArtCache::Read(const Key& key) const {
     }
     if (reader.At() != bytes->size()) return damaged("trailing bytes");
     MarkUsed(key);
-    std::error_code ignored;
-    fs::last_write_time(path, fs::file_time_type::clock::now(), ignored);
+    // Marked as read now for the sweeps of later runs; once a day is enough for them.
+    std::error_code failed;
+    const auto now = fs::file_time_type::clock::now();
+    if (const auto written = fs::last_write_time(path, failed);
+        !failed && now - written > std::chrono::hours(24))
+        fs::last_write_time(path, now, failed);
     return entry;
 }
 
