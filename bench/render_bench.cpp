@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "DrawWithoutFill.h"
 #include "FigureReporter.h"
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"

@@ -1,6 +1,15 @@
 // A turn's round trip on the local server whose bot answers at once, headless, on the real
 // clock: from the confirmation that sends the turn request to the battle controller taking the
-// next state, over the turns of battles the game plays by itself.
+// next state, over the turns of battles the game plays by itself. Battles play their animations
+// in real time, so several games run at once, each a process of its own with its own local
+// server and data directory, and their turns are counted together.
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -19,9 +28,15 @@
 #include "engine/core/Subscription.h"
 #include "engine/platform/Log.h"
 
+extern char** environ;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr const char* GameArgument = "--game";
+// Games at once unless VESTRIK_TURN_RTT_GAMES says otherwise.
+constexpr int DefaultGames = 4;
 
 double Percentile(std::vector<double> values, double fraction) {
     std::sort(values.begin(), values.end());
@@ -29,14 +44,21 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[index];
 }
 
-}  // namespace
+int Games() {
+    if (SmokeRun()) return 1;
+    const char* value = std::getenv("VESTRIK_TURN_RTT_GAMES");
+    const int games = value ? std::atoi(value) : DefaultGames;
+    return std::max(1, games);
+}
 
-int main() {
-    const std::size_t wanted = SmokeRun() ? 1 : 200;
+// One game: plays battles until it is stopped, and prints a line "turn MS" for each turn's
+// round trip and "battle" for each battle played.
+int PlayOneGame(int seed) {
+    // A game outlives no benchmark that was stopped.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     engine::Log::SetMinimumLevel(engine::Log::Level::Warning);
     const std::filesystem::path directory = FreshDirectory("turn-rtt");
-    std::vector<double> rttMs;
-    int battles = 0;
+    int exitCode = 0;
     try {
         GameHost::Options options;
         options.headless = true;
@@ -49,7 +71,11 @@ int main() {
         options.localGame.Battles.Estimate = std::chrono::milliseconds(0);
         options.localGame.Battles.BotJoinDelay = std::chrono::milliseconds(0);
         options.autoplay = 1'000'000;
-        options.autoplayReport = [&](const std::string&) { ++battles; };
+        options.autoplaySeed = static_cast<std::uint32_t>(seed) * 1000 + 1;
+        options.autoplayReport = [](const std::string&) {
+            std::printf("battle\n");
+            std::fflush(stdout);
+        };
         GameHost host(options);
 
         std::optional<Clock::time_point> sent;
@@ -57,28 +83,126 @@ int main() {
             MoveToken::TurnSent().Subscribe([&] { sent = Clock::now(); });
         engine::Subscription arrivedWatch = MoveToken::StateArrived().Subscribe([&] {
             if (!sent) return;
-            rttMs.push_back(
-                std::chrono::duration<double, std::milli>(Clock::now() - *sent).count());
+            std::printf("turn %.3f\n",
+                        std::chrono::duration<double, std::milli>(Clock::now() - *sent).count());
+            std::fflush(stdout);
             sent.reset();
+        });
+        while (host.RunFrame()) {
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        exitCode = 1;
+    }
+    std::filesystem::remove_all(directory);
+    return exitCode;
+}
+
+// A game started as a process of its own, its output read through a pipe.
+struct Game {
+    pid_t pid = -1;
+    int output = -1;
+    std::string pending;
+};
+
+Game StartGame(int seed) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) throw std::runtime_error("cannot make a pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+    std::string self = std::filesystem::read_symlink("/proc/self/exe");
+    std::string argument = GameArgument;
+    std::string seedText = std::to_string(seed);
+    char* argv[] = {self.data(), argument.data(), seedText.data(), nullptr};
+    Game game;
+    const int error = posix_spawn(&game.pid, self.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (error != 0) {
+        close(pipeEnds[0]);
+        throw std::runtime_error("cannot start a game");
+    }
+    game.output = pipeEnds[0];
+    return game;
+}
+
+// Stops the games (they leave as a closed window does, removing their data) and waits for them.
+void StopGames(std::vector<Game>& games) {
+    for (const Game& game : games)
+        kill(game.pid, SIGTERM);
+    for (Game& game : games) {
+        waitpid(game.pid, nullptr, 0);
+        close(game.output);
+    }
+    games.clear();
+}
+
+// Reads what the games have printed, for up to a second; false once every game has ended.
+bool ReadGames(std::vector<Game>& games, std::vector<double>& rttMs, int& battles) {
+    std::vector<pollfd> fds;
+    for (const Game& game : games)
+        if (game.output >= 0) fds.push_back({game.output, POLLIN, 0});
+    if (fds.empty()) return false;
+    if (poll(fds.data(), fds.size(), 1000) <= 0) return true;
+    for (const pollfd& fd : fds) {
+        if (!(fd.revents & (POLLIN | POLLHUP))) continue;
+        Game& game = *std::find_if(games.begin(), games.end(),
+                                   [&](const Game& g) { return g.output == fd.fd; });
+        char buffer[4096];
+        const ssize_t count = read(fd.fd, buffer, sizeof buffer);
+        if (count <= 0) {
+            close(game.output);
+            game.output = -1;
+            continue;
+        }
+        game.pending.append(buffer, static_cast<std::size_t>(count));
+        for (std::size_t end; (end = game.pending.find('\n')) != std::string::npos;) {
+            const std::string line = game.pending.substr(0, end);
+            game.pending.erase(0, end + 1);
+            if (line.starts_with("turn ")) rttMs.push_back(std::stod(line.substr(5)));
+            if (line == "battle") ++battles;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == GameArgument) return PlayOneGame(std::atoi(argv[2]));
+
+    const std::size_t wanted = SmokeRun() ? 1 : 200;
+    const int gameCount = Games();
+    std::vector<double> rttMs;
+    int battles = 0;
+    std::vector<Game> games;
+    try {
+        for (int i = 0; i < gameCount; ++i)
+            games.push_back(StartGame(i));
+        const auto deadline = Clock::now() + std::chrono::minutes(SmokeRun() ? 1 : 20);
+        std::size_t reported = 0;
+        while (rttMs.size() < wanted) {
+            if (Clock::now() > deadline) throw std::runtime_error("too few turns were played");
+            if (!ReadGames(games, rttMs, battles)) throw std::runtime_error("the games stopped");
             // The run takes minutes: what it has so far, now and then.
-            if (rttMs.size() % 50 == 0 && rttMs.size() < wanted) {
+            if (rttMs.size() >= reported + 50 && rttMs.size() < wanted) {
+                reported = rttMs.size() / 50 * 50;
                 std::printf("%zu turns: p50 %.1f ms, p99 %.1f ms\n", rttMs.size(),
                             Percentile(rttMs, 0.50), Percentile(rttMs, 0.99));
                 std::fflush(stdout);
             }
-        });
-        const auto deadline = Clock::now() + std::chrono::minutes(SmokeRun() ? 1 : 40);
-        while (rttMs.size() < wanted) {
-            if (Clock::now() > deadline) throw std::runtime_error("too few turns were played");
-            if (!host.RunFrame()) throw std::runtime_error("the game stopped");
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
-        std::filesystem::remove_all(directory);
+        StopGames(games);
         return 1;
     }
-    std::filesystem::remove_all(directory);
-    std::printf("%zu turns over %d finished battles\n", rttMs.size(), battles);
+    StopGames(games);
+    std::printf("%zu turns of %d games at once, over %d finished battles\n", rttMs.size(),
+                gameCount, battles);
     std::printf("figure turn_rtt_p99_ms %.1f ms\n", Percentile(rttMs, 0.99));
     std::printf("figure turn_rtt_p50_ms %.1f ms\n", Percentile(rttMs, 0.50));
     return 0;

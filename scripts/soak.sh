@@ -3,9 +3,12 @@
 # Builds Release if needed, then lets the game play battles by itself for MINUTES on the real
 # clock, headless, against the local server on a fresh data directory, and samples its resident
 # memory and open file descriptors every 10 seconds. Prints the battles played and how much
-# both grew from the first sample after the first battle to the last sample. With
-# VESTRIK_BENCH_SMOKE=1 it plays a few seconds only; VESTRIK_SOAK_SAMPLES=FILE keeps the samples
-# there, one line each: seconds since the start, battles finished, VmRSS in kB, descriptors.
+# both grew from the first sample after the first battle to the last sample. Those two samples
+# may fall one in the lobby and one in a battle, which hold different art, so it also samples
+# each time a battle has ended and prints how much memory grew from the end of the first battle
+# to the end of the last. With VESTRIK_BENCH_SMOKE=1 it plays a few seconds only;
+# VESTRIK_SOAK_SAMPLES=FILE keeps the samples there, one line each: seconds since the start,
+# battles finished, VmRSS in kB, descriptors, and "end" for a sample at a battle's end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,16 +32,27 @@ trap 'rm -rf "$data" "$log" "$samples"' EXIT
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$data" "$log" "$samples"' EXIT
 
-# One line per sample: battles finished so far, VmRSS in kB, open descriptors.
+# One line per sample: battles finished so far, VmRSS in kB, open descriptors, and "end" for
+# the samples taken as a battle has just ended.
 end=$((SECONDS + seconds))
+next=$((SECONDS + interval))
+ended=0
 while [ "$SECONDS" -lt "$end" ] && kill -0 "$pid" 2>/dev/null; do
-    sleep "$interval"
+    sleep 1
     [ -r "/proc/$pid/status" ] || break
+    battles=$(grep -c '^battle [0-9]*:' "$log" || true)
+    kind=""
+    if [ "$battles" -gt "$ended" ]; then
+        kind=end
+        ended=$battles
+    elif [ "$SECONDS" -lt "$next" ]; then
+        continue
+    fi
+    [ "$SECONDS" -lt "$next" ] || next=$((next + interval))
     rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
     fds=$(find "/proc/$pid/fd" -mindepth 1 -maxdepth 1 2>/dev/null | wc -l)
-    battles=$(grep -c '^battle [0-9]*:' "$log" || true)
-    echo "$battles $rss $fds" >>"$samples"
-    [ -z "${VESTRIK_SOAK_SAMPLES:-}" ] || echo "$SECONDS $battles $rss $fds" >>"$VESTRIK_SOAK_SAMPLES"
+    echo "$battles $rss $fds $kind" >>"$samples"
+    [ -z "${VESTRIK_SOAK_SAMPLES:-}" ] || echo "$SECONDS $battles $rss $fds $kind" >>"$VESTRIK_SOAK_SAMPLES"
 done
 if ! kill -0 "$pid" 2>/dev/null; then
     echo "the game stopped before the soak ended" >&2
@@ -50,10 +64,14 @@ wait "$pid" 2>/dev/null || true
 battles=$(grep -c '^battle [0-9]*:' "$log" || true)
 echo "figure soak_battles $battles count"
 # From the first sample taken after the first battle ended; none such: no growth is known.
-awk '$1 >= 1 && !seen { rss = $2; fds = $3; seen = 1 }
+awk '$4 == "end" { if (!ends++) firstEnd = $2; lastEnd = $2 }
+     $4 == "end" { next }
+     $1 >= 1 && !seen { rss = $2; fds = $3; seen = 1 }
      { lastRss = $2; lastFds = $3 }
      END {
          if (!seen) { print "no battle ended before the last sample" > "/dev/stderr"; exit 0 }
          printf "figure soak_rss_growth_mb %.1f MB\n", (lastRss - rss) / 1024
          printf "figure soak_fd_growth %d count\n", lastFds - fds
+         if (ends >= 2)
+             printf "figure soak_rss_growth_between_battle_ends_mb %.1f MB\n", (lastEnd - firstEnd) / 1024
      }' "$samples"

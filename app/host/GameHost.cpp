@@ -30,6 +30,7 @@
 #include "client/ui/LocaleChoice.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/LoopWaker.h"
 #include "engine/core/RealClock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/VirtualClock.h"
@@ -74,6 +75,14 @@ void ReportPause(const SDL_WindowEvent& event) {
     }
 }
 
+// A wake of the loop reaches a window's wait as an event, which stays queued for the next frame.
+void PushWakeEvent() {
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+}
+
 }  // namespace
 
 GameHost::Services::Services(engine::SettingsStore& settings, engine::ICredentialStore& credentials,
@@ -96,10 +105,13 @@ GameHost::GameHost(const Options& options)
       _credentials(options.dataDirectory),
       _services(_settings, _credentials, !options.headless),
       _runtime(MakeClock(options.virtualClock)),
-      _renderer(
-          options.headless ? engine::Renderer::Output::Headless : engine::Renderer::Output::Window,
-          options.size),
-      _appFlow(OpenChestScene::Show) {
+      _renderer(!options.headless    ? engine::Renderer::Output::Window
+                : options.nullOutput ? engine::Renderer::Output::Null
+                                     : engine::Renderer::Output::Headless,
+                options.size),
+      _appFlow(OpenChestScene::Show),
+      _stillFrameSeconds(options.stillFrameSeconds) {
+    if (_renderer.Window()) engine::LoopWaker::SetForward(&PushWakeEvent);
     SDL_StopTextInput();
     engine::Screen::LoadSafeArea(_settings);
     engine::SortingLayers::Set({C::SortingLayers.begin(), C::SortingLayers.end()});
@@ -149,6 +161,7 @@ GameHost::GameHost(const Options& options)
 }
 
 GameHost::~GameHost() {
+    engine::LoopWaker::SetForward(nullptr);
     IAppFlow::Use(nullptr);
     // The scenes go while the renderer still stands, so that it keeps no pictures for them.
     _runtime.SetQuitting();
@@ -252,16 +265,16 @@ void GameHost::HandleEvent(const SDL_Event& event) {
 
 void GameHost::WaitWhileStill() {
     using Clock = std::chrono::steady_clock;
-    double seconds = StillFrameSeconds;
+    double seconds = _stillFrameSeconds;
     if (const auto due = _runtime.Routines().NextTimedWake()) seconds = std::min(seconds, *due);
     if (_renderer.Window()) {
-        // The event stays queued for the next frame.
+        // The event stays queued for the next frame; the loop's wakes come as events too.
         const auto milliseconds = static_cast<int>(std::ceil(seconds * 1000));
         if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
-    } else {
+    } else if (seconds > 0) {
         // Without a window SDL would wait by polling every millisecond; nothing but the game's
-        // own threads makes events then, and the next frame sees them.
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        // own threads (asset workers, HTTP answers) has anything for the next frame then.
+        engine::LoopWaker::Wait(seconds);
     }
     _nextFrame = Clock::now();
 }

@@ -63,14 +63,20 @@ public:
         // The renderer draws every frame; off, nothing is drawn unless asked (benchmarks draw
         // the frames themselves).
         bool drawEachFrame = true;
+        // Headless, drawn into one pixel: every draw call is made as usual, with next to no
+        // pixels to fill, so that benchmarks time the frame's own work.
+        bool nullOutput = false;
         // A language name ("English", "Russian", "Thai") to choose and store; empty keeps the
         // choice.
         std::string language;
+        // The longest wait after a still frame on the real clock.
+        double stillFrameSeconds = StillFrameSeconds;
     };
 
     static constexpr int FramesPerSecond = 60;
-    // While the screen stands still, the real clock runs a frame this often at least: that
-    // frame polls the HTTP transfers and the routines waiting on conditions look again.
+    // While the screen stands still, the real clock runs a frame this often at least, so that
+    // the routines waiting on conditions look again; an HTTP answer, a finished asset or an
+    // event ends the wait at once.
     static constexpr double StillFrameSeconds = 0.1;
     static constexpr const char* LocalServerFolder = "server";
     // Where drawn art is kept between starts, under the data directory.
@@ -111,8 +117,8 @@ private:
     void HandleEvent(const SDL_Event& event);
     // Sleeps what is left of the frame's share of real time.
     void Pace();
-    // After a frame that drew nothing new and had no input: waits for an event, or until a
-    // routine's time is due, or StillFrameSeconds.
+    // After a frame that drew nothing new and had no input: waits for an event or a wake of the
+    // loop (engine::LoopWaker), or until a routine's time is due, or the still frame's time.
     void WaitWhileStill();
 
     // Made first and gone last: everything below may reach the game's state until it goes.
@@ -129,4 +135,5 @@ private:
     bool _quit = false;
     bool _minimized = false;
     engine::Handle<AutoPlay> _autoPlay;
+    double _stillFrameSeconds;
 };

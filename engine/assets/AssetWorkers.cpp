@@ -1,24 +1,12 @@
 #include "engine/assets/AssetWorkers.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <atomic>
 #include <memory>
 
+#include "engine/core/LoopWaker.h"
+
 namespace engine {
-
-namespace {
-
-// What a job made may be what the main thread waits for: a main loop waiting on events wakes.
-void WakeMainLoop() {
-    if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
-    SDL_Event event{};
-    event.type = SDL_USEREVENT;
-    SDL_PushEvent(&event);
-}
-
-}  // namespace
 
 AssetWorkers::AssetWorkers(unsigned threads) {
     for (unsigned i = 0; i < std::max(1u, threads); ++i)
@@ -56,7 +44,7 @@ void AssetWorkers::Post(std::function<void()> job) {
         std::lock_guard lock(_mutex);
         Push(Rank::Job, 0, [job = std::move(job)] {
             job();
-            WakeMainLoop();
+            LoopWaker::Wake();
         });
     }
     _wake.notify_one();
@@ -66,7 +54,7 @@ void AssetWorkers::Spread(const std::vector<double>& costs, std::function<void(s
                           std::function<void()> then) {
     if (costs.empty()) {
         then();
-        WakeMainLoop();
+        LoopWaker::Wake();
         return;
     }
     struct Batch {
@@ -85,7 +73,7 @@ void AssetWorkers::Spread(const std::vector<double>& costs, std::function<void(s
                 batch->body(i);
                 if (--batch->left > 0) return;
                 batch->then();
-                WakeMainLoop();
+                LoopWaker::Wake();
             });
         }
     }

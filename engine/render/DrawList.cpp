@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <limits>
+#include <numeric>
 #include <tuple>
 
 #include "engine/render/Material.h"
@@ -34,6 +37,25 @@ template <typename T>
 bool SameRange(const std::vector<T>& a, uint32_t aFirst, const std::vector<T>& b, uint32_t bFirst,
                uint32_t count) {
     return count == 0 || std::memcmp(a.data() + aFirst, b.data() + bFirst, count * sizeof(T)) == 0;
+}
+
+// Every pixel, in a range no sum of two coordinates overflows.
+constexpr SDL_Rect Anywhere{-(1 << 29), -(1 << 29), 1 << 30, 1 << 30};
+
+// The pixels SDL may fill for vertices within that box: SDL fills none outside it, and the spare
+// pixel on each side covers its rounding.
+SDL_Rect PixelBox(float left, float top, float right, float bottom) {
+    const auto within = [](float at) { return at > Anywhere.x && at < -Anywhere.x; };
+    if (!within(left) || !within(top) || !within(right) || !within(bottom)) return Anywhere;
+    const auto x = static_cast<int>(std::floor(left)) - 1;
+    const auto y = static_cast<int>(std::floor(top)) - 1;
+    return {x, y, static_cast<int>(std::ceil(right)) + 1 - x,
+            static_cast<int>(std::ceil(bottom)) + 1 - y};
+}
+
+// Whether two rectangles share a pixel.
+bool Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 }  // namespace
@@ -135,6 +157,141 @@ void DrawList::Finish() {
         item.textureHeight = height;
     }
     _finished = true;
+    _scheduled = false;
+}
+
+uint32_t DrawList::NumberStates(uint32_t& runs) {
+    const auto count = static_cast<uint32_t>(_items.size());
+    // Items of a run share its first item's state, so only the runs' first items are sorted.
+    _byState.clear();
+    for (uint32_t i = 0; i < count; ++i) {
+        if (i == 0 || !SameBatch(_items[i - 1], _items[i])) _byState.push_back(i);
+    }
+    runs = static_cast<uint32_t>(_byState.size());
+    // The look holds the texture and the look's flags; the clip is the rest of the state.
+    const auto key = [&](uint32_t i) {
+        const Item& item = _items[i];
+        const SDL_Rect clip = item.clip.value_or(SDL_Rect{0, 0, -1, -1});
+        return std::tuple(item.look, item.clip.has_value(), clip.x, clip.y, clip.w, clip.h);
+    };
+    std::sort(_byState.begin(), _byState.end(),
+              [&](uint32_t a, uint32_t b) { return key(a) < key(b); });
+    _stateOf.resize(count);
+    uint32_t states = 0;
+    for (uint32_t k = 0; k < runs; ++k) {
+        if (k > 0 && !SameBatch(_items[_byState[k - 1]], _items[_byState[k]])) ++states;
+        _stateOf[_byState[k]] = states;
+    }
+    for (uint32_t i = 1; i < count; ++i) {
+        if (SameBatch(_items[i - 1], _items[i])) _stateOf[i] = _stateOf[i - 1];
+    }
+    return runs == 0 ? 0 : states + 1;
+}
+
+SDL_Rect DrawList::Bounds(const Item& item) const {
+    const SDL_FPoint first = _vertices[item.firstVertex].position;
+    float left = first.x, right = left, top = first.y, bottom = top;
+    bool finite = true;
+    for (uint32_t i = item.firstVertex; i < item.firstVertex + item.vertexCount; ++i) {
+        const SDL_FPoint at = _vertices[i].position;
+        finite = finite && std::isfinite(at.x) && std::isfinite(at.y);
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+        top = std::min(top, at.y);
+        bottom = std::max(bottom, at.y);
+    }
+    SDL_Rect bounds = finite ? PixelBox(left, top, right, bottom) : Anywhere;
+    if (item.clip && !SDL_IntersectRect(&bounds, &*item.clip, &bounds)) bounds = {0, 0, 0, 0};
+    return bounds;
+}
+
+void DrawList::FindMeetings() {
+    const auto count = static_cast<uint32_t>(_items.size());
+    _bounds.resize(count);
+    for (uint32_t i = 0; i < count; ++i)
+        _bounds[i] = Bounds(_items[i]);
+    // A sweep down the target: each item meets only those still open at its top.
+    _byTop.resize(count);
+    std::iota(_byTop.begin(), _byTop.end(), 0);
+    std::sort(_byTop.begin(), _byTop.end(),
+              [&](uint32_t a, uint32_t b) { return _bounds[a].y < _bounds[b].y; });
+    _open.clear();
+    _meeting.clear();
+    for (const uint32_t i : _byTop) {
+        const SDL_Rect& bounds = _bounds[i];
+        if (bounds.w <= 0 || bounds.h <= 0) continue;
+        std::erase_if(_open, [&](uint32_t k) { return _bounds[k].y + _bounds[k].h <= bounds.y; });
+        for (const uint32_t k : _open) {
+            if (Intersect(bounds, _bounds[k]))
+                _meeting.emplace_back(std::min(i, k), std::max(i, k));
+        }
+        _open.push_back(i);
+    }
+
+    _waitingFor.assign(count, 0);
+    _followersStart.assign(count + 1, 0);
+    for (const auto& [before, after] : _meeting) {
+        ++_followersStart[before + 1];
+        ++_waitingFor[after];
+    }
+    for (uint32_t i = 0; i < count; ++i)
+        _followersStart[i + 1] += _followersStart[i];
+    _followers.resize(_meeting.size());
+    // Filling moves each start to the next one's; they are moved back after.
+    for (const auto& [before, after] : _meeting)
+        _followers[_followersStart[before]++] = after;
+    for (uint32_t i = count; i > 0; --i)
+        _followersStart[i] = _followersStart[i - 1];
+    _followersStart[0] = 0;
+}
+
+void DrawList::Schedule() {
+    const auto count = static_cast<uint32_t>(_items.size());
+    uint32_t runs = 0;
+    const uint32_t states = NumberStates(runs);
+    _batched.resize(count);
+    std::iota(_batched.begin(), _batched.end(), 0);
+    // When each state's items come one after the other already, no order batches better.
+    if (runs == states) return;
+    FindMeetings();
+
+    constexpr auto Later = std::greater<uint32_t>();
+    if (_readyOfState.size() < states) _readyOfState.resize(states);
+    for (uint32_t k = 0; k < states; ++k)
+        _readyOfState[k].clear();
+    _ready.clear();
+    const auto makeReady = [&](uint32_t i) {
+        auto& ofState = _readyOfState[_stateOf[i]];
+        ofState.push_back(i);
+        std::push_heap(ofState.begin(), ofState.end(), Later);
+        _ready.push_back(i);
+        std::push_heap(_ready.begin(), _ready.end(), Later);
+    };
+    for (uint32_t i = 0; i < count; ++i) {
+        if (_waitingFor[i] == 0) makeReady(i);
+    }
+    _batched.clear();
+    // Drawn items leave `_ready` only when they come to its top.
+    constexpr uint32_t Drawn = std::numeric_limits<uint32_t>::max();
+    for (uint32_t state = states; _batched.size() < count;) {
+        if (state == states || _readyOfState[state].empty()) {
+            while (_waitingFor[_ready.front()] == Drawn) {
+                std::pop_heap(_ready.begin(), _ready.end(), Later);
+                _ready.pop_back();
+            }
+            // The first ready item of all, which is also the first of its state.
+            state = _stateOf[_ready.front()];
+        }
+        auto& ofState = _readyOfState[state];
+        std::pop_heap(ofState.begin(), ofState.end(), Later);
+        const uint32_t next = ofState.back();
+        ofState.pop_back();
+        _batched.push_back(next);
+        _waitingFor[next] = Drawn;
+        for (uint32_t k = _followersStart[next]; k < _followersStart[next + 1]; ++k) {
+            if (--_waitingFor[_followers[k]] == 0) makeReady(_followers[k]);
+        }
+    }
 }
 
 bool DrawList::DrawsLike(const DrawList& other) const {
@@ -156,23 +313,48 @@ bool DrawList::SameItem(const Item& mine, const DrawList& other, const Item& the
            SameRange(_indices, mine.firstIndex, other._indices, theirs.firstIndex, mine.indexCount);
 }
 
-int DrawList::Draw(const std::shared_ptr<SDL_Renderer>& device, const SDL_Rect& viewport,
-                   bool batching) {
+template <typename Visit>
+void DrawList::ForEachBatch(bool batching, Visit visit) {
     if (!_finished) Finish();
-    int calls = 0;
-    for (size_t begin = 0; begin < _items.size();) {
+    if (!batching) {
+        for (uint32_t i = 0; i < _items.size(); ++i)
+            visit(std::span<const uint32_t>(&i, 1));
+        return;
+    }
+    if (!_scheduled) Schedule();
+    _scheduled = true;
+    const std::span<const uint32_t> order = _batched;
+    for (size_t begin = 0; begin < order.size();) {
         size_t end = begin + 1;
-        while (batching && end < _items.size() && SameBatch(_items[begin], _items[end]))
+        while (end < order.size() && SameBatch(_items[order[begin]], _items[order[end]]))
             ++end;
-        calls += DrawBatch(device, viewport, begin, end) ? 1 : 0;
+        visit(order.subspan(begin, end - begin));
         begin = end;
     }
+}
+
+int DrawList::Draw(const std::shared_ptr<SDL_Renderer>& device, const SDL_Rect& viewport,
+                   bool batching) {
+    int calls = 0;
+    ForEachBatch(batching, [&](std::span<const uint32_t> items) {
+        calls += DrawBatch(device, viewport, items) ? 1 : 0;
+    });
     return calls;
 }
 
+std::vector<DrawList::Batch> DrawList::Batches(bool batching) {
+    std::vector<Batch> batches;
+    ForEachBatch(batching, [&](std::span<const uint32_t> items) {
+        const Item& first = _items[items.front()];
+        batches.push_back({first.texture, first.greyscale, first.additive, first.clip, first.layer,
+                           first.order, items.size()});
+    });
+    return batches;
+}
+
 bool DrawList::DrawBatch(const std::shared_ptr<SDL_Renderer>& device, const SDL_Rect& viewport,
-                         size_t begin, size_t end) {
-    const Item& first = _items[begin];
+                         std::span<const uint32_t> items) {
+    const Item& first = _items[items.front()];
     SDL_Rect clip = viewport;
     if (first.clip && !SDL_IntersectRect(&viewport, &*first.clip, &clip)) return false;
     SDL_Texture* texture = nullptr;
@@ -183,7 +365,7 @@ bool DrawList::DrawBatch(const std::shared_ptr<SDL_Renderer>& device, const SDL_
 
     _batchVertices.clear();
     _batchIndices.clear();
-    for (size_t i = begin; i < end; ++i) {
+    for (const uint32_t i : items) {
         const Item& item = _items[i];
         const int base = static_cast<int>(_batchVertices.size());
         _batchVertices.insert(_batchVertices.end(), _vertices.begin() + item.firstVertex,

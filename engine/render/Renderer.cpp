@@ -269,6 +269,12 @@ void Renderer::Draw(Frame& frame) {
     }
 }
 
+void Renderer::ForEachListLastFrame(
+    const std::function<void(DrawList& list, bool batching)>& visit) {
+    for (size_t i = 0; i < _drawn->used; ++i)
+        visit(_drawn->passes[i].list, _drawn->batching);
+}
+
 template <typename Read>
 auto Renderer::ReadFrame(Read read) const {
     if (_window) SDL_SetRenderTarget(_device.get(), _frame);

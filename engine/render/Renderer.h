@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ struct SDL_Texture;
 struct SDL_Window;
 
 namespace engine {
+
+class DrawList;
 
 class Camera;
 class FrameLoop;
@@ -71,6 +74,8 @@ public:
     void SetBatching(bool batching) { _batching = batching; }
     // Of the last frame drawn.
     int DrawCallsLastFrame() const { return _drawCalls; }
+    // Each draw list of the last frame drawn, pass after pass, and whether it was batched.
+    void ForEachListLastFrame(const std::function<void(DrawList& list, bool batching)>& visit);
 
     // A pixel of the last frame, counted from the top left.
     Color32 ReadPixel(int x, int y) const;

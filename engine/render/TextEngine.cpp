@@ -186,14 +186,32 @@ std::vector<TextLayout::Run> TextEngine::Pieces(const Paragraph& paragraph, size
         piece.size = size;
         piece.script = ScriptName(run.script);
         if (TTF_Font* font = _fonts.Font(run.family, run.bold, size)) {
-            int w = 0, h = 0;
-            TTF_SetFontScriptName(font, piece.script);
-            TTF_SizeUTF8(font, piece.text.c_str(), &w, &h);
-            piece.rect = {0, 0, static_cast<float>(w), static_cast<float>(TTF_FontHeight(font))};
+            const float height = static_cast<float>(TTF_FontHeight(font));
+            piece.rect = {0, 0, MeasuredWidth(piece), height};
         }
         pieces.push_back(std::move(piece));
     }
     return pieces;
+}
+
+size_t TextEngine::MeasureKeyHash::operator()(const MeasureKey& key) const {
+    size_t hash = std::hash<std::string>{}(key.text);
+    for (size_t part : {key.family, size_t{key.bold}, static_cast<size_t>(key.size),
+                        std::hash<const char*>{}(key.script)})
+        hash = hash * 31 + part;
+    return hash;
+}
+
+float TextEngine::MeasuredWidth(const TextLayout::Run& piece) {
+    MeasureKey key{piece.text, piece.family, piece.bold, piece.size, piece.script};
+    if (const auto found = _measured.find(key); found != _measured.end()) return found->second;
+    TTF_Font* font = _fonts.Font(piece.family, piece.bold, piece.size);
+    int w = 0, h = 0;
+    TTF_SetFontScriptName(font, piece.script);
+    TTF_SizeUTF8(font, piece.text.c_str(), &w, &h);
+    if (_measured.size() >= MeasuredBound) _measured.clear();
+    _measured.emplace(std::move(key), static_cast<float>(w));
+    return static_cast<float>(w);
 }
 
 float TextEngine::Width(const Paragraph& paragraph, size_t begin, size_t end, int size) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -64,8 +67,29 @@ private:
     std::vector<std::pair<size_t, size_t>> Lines(const Paragraph& paragraph, int size,
                                                  std::optional<float> width);
 
+    // The width of a run of one face at one size, as measured before: the same pieces are
+    // measured again and again while lines wrap, best fit tries sizes, and a label whose box or
+    // scale moves is set anew each frame.
+    float MeasuredWidth(const TextLayout::Run& piece);
+
+    struct MeasureKey {
+        std::string text;
+        size_t family;
+        bool bold;
+        int size;
+        const char* script;
+
+        bool operator==(const MeasureKey&) const = default;
+    };
+    struct MeasureKeyHash {
+        size_t operator()(const MeasureKey& key) const;
+    };
+    // Emptied when it grows past its bound.
+    static constexpr size_t MeasuredBound = 8192;
+
     FontLibrary _fonts;
     TextCache _cache{_fonts};
+    std::unordered_map<MeasureKey, float, MeasureKeyHash> _measured;
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -14,7 +16,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/Storage.h"
+#include "engine/platform/http/HttpClient.h"
 #include "engine/ui/Screen.h"
+#include "tests/support/ScriptedHttpServer.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace {
@@ -153,3 +157,48 @@ TEST_F(GameHostTest, EventsReachTheInputAndAQuitEndsTheRun) {
     host.Run();
     EXPECT_FALSE(host.RunFrame());
 }
+
+// On the real clock a still screen waits for the still frame's time, unless something comes
+// first: an HTTP answer ends the wait as soon as it is there, headless and in a window (which
+// needs a display: the test command gives it a virtual one).
+class StillScreenTest : public GameHostTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StillScreenTest, AnHttpAnswerEndsTheWait) {
+    using namespace std::chrono_literals;
+    using Clock = std::chrono::steady_clock;
+    const bool window = GetParam();
+    if (window && !std::getenv("DISPLAY")) {
+        if (std::getenv("VESTRIK_REQUIRE_DISPLAY")) FAIL() << "a display was required";
+        GTEST_SKIP() << "no display";
+    }
+    ScriptedHttpServer server([](const ScriptedHttpServer::Request&) {
+        return ScriptedHttpServer::Reply{200, {}, "answer", 300ms};
+    });
+    GameHost::Options options = Headless();
+    options.headless = !window;
+    options.virtualClock = false;
+    options.gallery = true;
+    options.stillFrameSeconds = 30;
+    GameHost host(options);
+    engine::HttpClient client;
+    std::shared_ptr<engine::HttpRequest> request;
+    // Each frame runs with a request in flight, so that no wait lasts the still frame's time.
+    int stillFrames = 0;
+    const auto deadline = Clock::now() + 60s;
+    while (stillFrames < 3 && Clock::now() < deadline) {
+        if (!request || !request->keepWaiting()) {
+            if (request) EXPECT_EQ(request->Body(), "answer");
+            request = client.Post(server.BaseUrl() + "/packet", {}, "", 30);
+        }
+        const int drawn = host.GetRenderer().FramesDrawn();
+        const auto start = Clock::now();
+        ASSERT_TRUE(host.RunFrame());
+        if (host.GetRenderer().FramesDrawn() != drawn) continue;
+        ++stillFrames;
+        EXPECT_LT(Clock::now() - start, 10s);
+    }
+    EXPECT_EQ(stillFrames, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameHost, StillScreenTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Window" : "Headless"; });

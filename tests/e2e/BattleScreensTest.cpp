@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -186,4 +188,28 @@ TEST_F(BattleScreensTest, TheFirstTurnCoin) {
         shown = shown || coin->GetNode().Child(i)->ActiveInHierarchy();
     EXPECT_TRUE(shown) << "the first-turn overlay is not shown";
     Screenshot("battle-first-turn");
+}
+
+TEST_F(BattleScreensTest, BatchesBroughtTogetherDrawTheSameFramesAsOneCallAnItem) {
+    Show(83, std::nullopt);
+    engine::Renderer& renderer = host->GetRenderer();
+    const auto frameFile = [&](const char* name) {
+        const std::filesystem::path file = directory.Path() / name;
+        EXPECT_TRUE(renderer.Screenshot(file.string())) << file;
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    // Frames of attacks, with tokens, hearts, effects, texts and the HUD over one another.
+    for (int attack = 0; attack < 3; ++attack) {
+        ASSERT_TRUE(RunUntilSound(SoundKey::UnitAttack, 4 + 3 * attack));
+        const std::string batched = frameFile("batched.png");
+        const int batchedCalls = renderer.DrawCallsLastFrame();
+        renderer.SetBatching(false);
+        renderer.Redraw();
+        renderer.RenderFrame();
+        const std::string apart = frameFile("apart.png");
+        EXPECT_GT(renderer.DrawCallsLastFrame(), batchedCalls) << "attack " << attack;
+        renderer.SetBatching(true);
+        EXPECT_TRUE(batched == apart) << "attack " << attack << ": the frames differ";
+    }
 }

@@ -2,9 +2,10 @@
 
 #include <curl/curl.h>
 
-#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/http/HttpFailure.h"
@@ -13,8 +14,10 @@
 
 namespace engine {
 
-// HttpClient's libcurl side: the multi handle and one easy handle per request in flight, each
-// writing its answer straight into its HttpRequest.
+// HttpClient's libcurl side: the multi handle, run by a thread of its own that sends each request
+// as soon as it is posted and receives the answers as they come, and one easy handle per request
+// in flight. Only the thread that posts touches the HttpRequests: Poll hands them the answers the
+// transfer thread has finished, and a finished transfer wakes the main loop (LoopWaker).
 class CurlMulti {
 public:
     CurlMulti();
@@ -24,23 +27,34 @@ public:
 
     std::shared_ptr<HttpRequest> Post(const std::string& url, const HttpHeaders& headers,
                                       std::string body, double timeoutSeconds);
+    // Completes the requests whose transfers have ended since the last poll.
     void Poll();
-    // Polls unless this engine frame has been polled already.
-    void PollOncePerFrame();
     void Abort(HttpRequest& request);
 
 private:
     struct Transfer;
+    using Transfers = std::vector<std::unique_ptr<Transfer>>;
 
     static size_t OnHeader(char* data, size_t size, size_t count, void* transfer);
     static size_t OnBody(char* data, size_t size, size_t count, void* transfer);
     static void Complete(HttpRequest& request, HttpFailure failure, std::string errorText);
-    void Finish(Transfer& transfer, CURLcode result);
-    void Release(Transfer& transfer);
+    static void Finish(Transfer& transfer);
+    // The transfer thread.
+    void Run();
+    // On the transfer thread, _mutex held: adds what was posted, drops what was aborted.
+    void TakeChanges();
+    // On the transfer thread: moves the transfers that libcurl has finished to _ended.
+    void CollectEnded();
 
     CURLM* _multi;
-    std::vector<std::unique_ptr<Transfer>> _transfers;
-    int64_t _polledFrame = -1;
+    std::mutex _mutex;
+    // Guarded by _mutex. Posted and not yet added to the multi handle; running (only the
+    // transfer thread adds or removes); ended, waiting for Poll.
+    Transfers _posted;
+    Transfers _running;
+    Transfers _ended;
+    bool _stopping = false;
+    std::thread _thread;
 };
 
 }  // namespace engine

@@ -13,9 +13,10 @@ namespace engine {
 class CurlMulti;
 
 // The game's HTTP client: POSTs run in the background on one libcurl multi handle, which keeps
-// connections open between requests, and advance only when the client is polled (once per frame
-// by the frame loop, or by a routine awaiting a request). Never blocks. TLS certificates are
-// always verified. Destroying the client aborts the requests still in flight.
+// connections open between requests; a request goes out as soon as it is posted, and its answer
+// reaches it when the client is polled (by a routine awaiting the request, once per frame).
+// Each answer that comes wakes the main loop from its wait between frames. Never blocks. TLS
+// certificates are always verified. Destroying the client aborts the requests still in flight.
 class HttpClient {
 public:
     // A response body larger than this fails the request instead of being kept.
@@ -32,7 +33,7 @@ public:
     // less means none. A URL that IsAllowedUrl refuses fails at once as a network error.
     std::shared_ptr<HttpRequest> Post(const std::string& url, const HttpHeaders& headers,
                                       std::string body, double timeoutSeconds);
-    // Advances every transfer and completes those that are done.
+    // Completes the requests whose answers have come (or whose transfers failed).
     void Poll();
 
     // True for https, and for plain http to a loopback host (127.0.0.0/8, ::1, localhost).

@@ -9,7 +9,7 @@ HttpRequest::~HttpRequest() {
 }
 
 bool HttpRequest::keepWaiting() {
-    if (_owner) _owner->PollOncePerFrame();
+    if (_owner) _owner->Poll();
     return !_done;
 }
 

@@ -21,7 +21,7 @@ public:
     ~HttpRequest();
 
     bool IsDone() const { return _done; }
-    // True while in flight; polls the client at most once per engine frame.
+    // True while in flight; takes the answer if its transfer has ended.
     bool keepWaiting();
     // Ends the transfer at once as aborted; nothing about it changes afterwards.
     void Abort();

@@ -394,7 +394,8 @@ class AuthRefusalTest : public ConnectionTest, public ::testing::WithParamInterf
 TEST_P(AuthRefusalTest, StopsTheConnectionAbortsTheWaitersAndALaterConnectStartsAgain) {
     const Refusal& refusal = GetParam();
     if (refusal.target == "/auth") StoreAccount("acc-1", "pw-7f3a-x");
-    server.Script(refusal.target, Reply{refusal.status, {}, "refused by the test"});
+    // Late enough that the caller below is waiting before it: the request goes out at once.
+    server.Script(refusal.target, Reply{refusal.status, {}, "refused by the test", 300ms});
     Connect();
     const auto waiting = LPClient::SendPacketAndWait<NotificationUserStatus>(RequestUserStatus{});
     ASSERT_TRUE(RunUntil([&] { return !Client().Connected(); }));
@@ -521,15 +522,20 @@ TEST_F(ConnectionTest, AServerInTroubleIsAskedAgainAfterGrowingPausesNotEveryFra
     for (int i = 0; i < 3; ++i)
         server.Script("/packet", Reply{500, {}, "poll trouble"});
     Connect();
-    // When each request was sent, on the game's clock.
+    // When each request was sent, on the game's clock. The requests go out and come in on other
+    // threads in real time: the frames keep to it too, so that a busy machine's delays count
+    // as much game time as they take.
     std::map<std::string, std::vector<double>> sentAt;
-    ASSERT_TRUE(RunUntil([&] {
-        for (const std::string target : {"/auth", "/packet"}) {
-            if (server.Requests(target).size() > sentAt[target].size())
-                sentAt[target].push_back(engine::Time::TimeSinceStart());
-        }
-        return sentAt["/packet"].size() >= 4;
-    }));
+    ASSERT_TRUE(RealTimeFrames::RunUntil(
+        [&] { Loop().RunFrame(); },
+        [&] {
+            for (const std::string target : {"/auth", "/packet"}) {
+                if (server.Requests(target).size() > sentAt[target].size())
+                    sentAt[target].push_back(engine::Time::TimeSinceStart());
+            }
+            return sentAt["/packet"].size() >= 4;
+        },
+        30s, std::chrono::microseconds(1'000'000 / 60)));
 
     const std::vector<double> pauses = {0.5, 1, 2};
     for (const auto& [target, times] : sentAt) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Material.h"
@@ -69,14 +70,56 @@ TEST_F(BatchingTest, AnotherLookOrOrderInLayerStartsAnotherBatch) {
     EXPECT_EQ(renderer.DrawCallsLastFrame(), 3);
     EXPECT_EQ(Pixel(0).r, Pixel(0).b);
 
-    // Order 0 draws both pages, then order 1 the first page again.
+    // Order 1 on the first page, away from the other cells, joins the first page's batch.
     cells[0]->SetMaterial(nullptr);
     cells[0]->SetSortingOrder(1);
     renderer.RenderFrame();
+    EXPECT_EQ(renderer.DrawCallsLastFrame(), 2);
+    // Over a cell of the second page it has to wait for that page: order 0 draws both pages,
+    // then order 1 the first page again, on top.
+    cells[0]->GetTransform().SetPosition({CellX(9), CellY(9), 0});
+    renderer.RenderFrame();
     EXPECT_EQ(renderer.DrawCallsLastFrame(), 3);
+    EXPECT_EQ(Pixel(9), ColorOf(0));
+    cells[0]->GetTransform().SetPosition({CellX(0), CellY(0), 0});
     // Order 1 on the last page drawn at order 0 simply continues its batch.
     cells[0]->SetSortingOrder(0);
     cells[9]->SetSortingOrder(1);
     renderer.RenderFrame();
     EXPECT_EQ(renderer.DrawCallsLastFrame(), 2);
+}
+
+TEST_F(BatchingTest, ItemsBroughtTogetherDrawTheSamePixelsAsEachItemOnItsOwnInOrder) {
+    // Cells of both pages over one another at rising orders, brightened and grey looks between
+    // them, and cells that overlap nothing: what may move past what depends on all of it.
+    const std::vector<std::pair<int, engine::Vector2>> overlaps{
+        {9, {CellX(1) + 0.4f, CellY(1) + 0.3f}},
+        {2, {CellX(1) + 0.7f, CellY(1) - 0.2f}},
+        {10, {CellX(2), CellY(2) - 0.5f}},
+        {11, {CellX(3) + 0.5f, CellY(3)}},
+        {4, {CellX(3) + 0.2f, CellY(3) + 0.4f}}};
+    int order = 0;
+    for (const auto& [cell, at] : overlaps) {
+        cells[cell]->GetTransform().SetPosition({at.x, at.y, 0});
+        cells[cell]->SetSortingOrder(++order);
+    }
+    cells[4]->SetMaterial(engine::Material::Captured());
+    cells[6]->SetMaterial(engine::Material::Captured());
+    cells[7]->SetMaterial(engine::Material::Disabled());
+    cells[10]->SetColor({1, 1, 1, 0.5f});
+
+    const auto frame = [&] {
+        renderer.RenderFrame();
+        return FramePixels();
+    };
+    const std::vector<Color32> batched = frame();
+    const int batchedCalls = renderer.DrawCallsLastFrame();
+    renderer.SetBatching(false);
+    const std::vector<Color32> apart = frame();
+    // Twelve cells and the two brightened ones' second pass.
+    EXPECT_EQ(renderer.DrawCallsLastFrame(), Count + 2);
+    EXPECT_LT(batchedCalls, 8);
+    for (size_t i = 0; i < apart.size(); ++i) {
+        ASSERT_EQ(batched[i], apart[i]) << "pixel " << i % 100 << ", " << i / 100;
+    }
 }

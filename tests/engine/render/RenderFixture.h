@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/core/math/Color32.h"
@@ -75,6 +76,17 @@ protected:
         auto& renderer = node.AddComponent<engine::SpriteRenderer>();
         renderer.SetSprite(std::move(sprite));
         return renderer;
+    }
+
+    // Every pixel of the last frame, row by row from the top left.
+    std::vector<engine::Color32> FramePixels() const {
+        const engine::Vector2Int size = renderer.Size();
+        std::vector<engine::Color32> pixels;
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x)
+                pixels.push_back(renderer.ReadPixel(x, y));
+        }
+        return pixels;
     }
 
     engine::Color32 DrawAndRead(int x, int y) {

@@ -40,12 +40,7 @@ protected:
     std::vector<Color32> Frame() {
         Loop().RunFrame();
         renderer.RenderFrame();
-        std::vector<Color32> frame;
-        for (int y = 0; y < 100; ++y) {
-            for (int x = 0; x < 100; ++x)
-                frame.push_back(renderer.ReadPixel(x, y));
-        }
-        return frame;
+        return FramePixels();
     }
 
     engine::TextureAtlas atlas{"Trimmed", {64, 64}};

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
 
+#include "engine/core/LoopWaker.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "tests/engine/core/EngineFixture.h"
@@ -92,6 +94,36 @@ TEST(HttpClientTest, PostCarriesHeadersBothWaysAndABinaryBody) {
     EXPECT_EQ(received.headers.Find("Request"), ""sv);
     EXPECT_EQ(received.headers.Find("Expect"), std::nullopt);
     EXPECT_TRUE(received.body == body);
+}
+
+// The request goes out without a poll, and its answer ends the main loop's wait between frames
+// long before that wait's time is up; the next poll has it.
+TEST(HttpClientTest, ARequestGoesOutAtOnceAndItsAnswerWakesTheLoop) {
+    std::mutex mutex;
+    std::condition_variable arrived;
+    bool received = false;
+    ScriptedHttpServer server([&](const ScriptedHttpServer::Request&) {
+        {
+            std::lock_guard lock(mutex);
+            received = true;
+        }
+        arrived.notify_all();
+        return Reply{200, {}, "answer", 200ms};
+    });
+    HttpClient client;
+    engine::LoopWaker::Wait(0);
+    const auto request = client.Post(server.BaseUrl() + "/packet", {}, "", 30);
+    {
+        std::unique_lock lock(mutex);
+        EXPECT_TRUE(arrived.wait_for(lock, 10s, [&] { return received; }));
+    }
+    EXPECT_FALSE(request->IsDone());
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(engine::LoopWaker::Wait(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
+    EXPECT_TRUE(request->IsDone() || !request->keepWaiting());
+    EXPECT_EQ(request->Body(), "answer");
 }
 
 TEST(HttpClientTest, AnErrorStatusIsAResponseNotAFailure) {
