@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -14,6 +15,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/assets/AssetWorkers.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -121,6 +123,34 @@ int UsedRows(const TextureAtlas::Apart& apart, const Texture* page) {
     return std::min(rows, page->Height());
 }
 
+constexpr size_t KeyDigits = 32;
+constexpr std::string_view Extension = ".art";
+
+bool IsDigits(std::string_view text, bool hex) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [hex](char c) {
+        return (c >= '0' && c <= '9') || (hex && c >= 'a' && c <= 'f');
+    });
+}
+
+// An entry's file is named by its key; a temporary one adds ".<process>.<count>.tmp" to that.
+// The key of a file named so, or nothing.
+std::optional<std::string_view> KeyOfFile(std::string_view name, bool& temporary) {
+    const std::string_view key = name.substr(0, KeyDigits);
+    if (!IsDigits(key, true) || key.size() != KeyDigits) return std::nullopt;
+    name.remove_prefix(KeyDigits);
+    if (!name.starts_with(Extension)) return std::nullopt;
+    name.remove_prefix(Extension.size());
+    temporary = !name.empty();
+    if (!temporary) return key;
+    if (!name.starts_with('.') || !name.ends_with(".tmp")) return std::nullopt;
+    name = name.substr(1, name.size() - 5);
+    const size_t dot = name.find('.');
+    if (dot == std::string_view::npos || !IsDigits(name.substr(0, dot), false) ||
+        !IsDigits(name.substr(dot + 1), false))
+        return std::nullopt;
+    return key;
+}
+
 std::optional<std::string> ReadWhole(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
@@ -174,7 +204,12 @@ ArtCache::ArtCache(fs::path folder) : _folder(std::move(folder)) {
 }
 
 fs::path ArtCache::File(const Key& key) const {
-    return _folder / (key.Hex() + ".art");
+    return _folder / (key.Hex() + std::string(Extension));
+}
+
+void ArtCache::MarkUsed(const Key& key) const {
+    std::lock_guard lock(_mutex);
+    _used.insert(key.Hex());
 }
 
 std::optional<ArtCache::Entry> ArtCache::Read(const Key& key) const {
@@ -260,10 +295,18 @@ std::optional<ArtCache::Entry> ArtCache::Read(const Key& key) const {
             return damaged("pixels");
     }
     if (reader.At() != bytes->size()) return damaged("trailing bytes");
+    MarkUsed(key);
+    // Marked as read now for the sweeps of later runs; once a day is enough for them.
+    std::error_code failed;
+    const auto now = fs::file_time_type::clock::now();
+    if (const auto written = fs::last_write_time(path, failed);
+        !failed && now - written > std::chrono::hours(24))
+        fs::last_write_time(path, now, failed);
     return entry;
 }
 
 void ArtCache::Write(const Key& key, const Entry& entry) const {
+    MarkUsed(key);
     const auto& pages = entry.apart.pages;
     std::vector<std::string> packed(pages.size());
     std::unique_ptr<ZSTD_CCtx, size_t (*)(ZSTD_CCtx*)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
@@ -329,6 +372,53 @@ void ArtCache::Write(const Key& key, const Entry& entry) const {
     if (error) {
         Log::Warning("Cannot keep drawn art in " + path.string() + ": " + error.message());
         fs::remove(temporary, error);
+    }
+}
+
+void ArtCache::WriteLater(const Key& key, std::function<Entry()> make) const {
+    MarkUsed(key);
+    {
+        std::lock_guard lock(_mutex);
+        ++_pendingWrites;
+    }
+    AssetWorkers::Shared().PostBackground(
+        [cache = shared_from_this(), key, make = std::move(make)] {
+            // Counted as done however it ends, so that nobody waits for it for ever.
+            const std::shared_ptr<void> done(nullptr, [&cache](void*) {
+                std::lock_guard lock(cache->_mutex);
+                if (--cache->_pendingWrites == 0) cache->_written.notify_all();
+            });
+            cache->Write(key, make());
+        });
+}
+
+void ArtCache::FinishWrites() const {
+    std::unique_lock lock(_mutex);
+    _written.wait(lock, [this] { return _pendingWrites == 0; });
+}
+
+void ArtCache::Sweep(std::chrono::seconds unused) const {
+    const auto before = fs::file_time_type::clock::now() - unused;
+    std::vector<fs::path> stale;
+    std::error_code error;
+    for (fs::directory_iterator it(_folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        bool temporary = false;
+        const auto key = KeyOfFile(name, temporary);
+        if (!key) continue;
+        std::error_code failed;
+        // Read without following a link: a link is not regular, so neither it nor what it
+        // points at is ever removed.
+        if (!fs::is_regular_file(it->symlink_status(failed)) || failed) continue;
+        {
+            std::lock_guard lock(_mutex);
+            if (!temporary && _used.contains(std::string(*key))) continue;
+        }
+        const auto written = fs::last_write_time(it->path(), failed);
+        if (!failed && written < before) stale.push_back(it->path());
+    }
+    for (const fs::path& path : stale) {
+        if (fs::remove(path, error)) Log::Info("Removed the unused cached art " + path.string());
     }
 }
 

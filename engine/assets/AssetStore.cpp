@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <initializer_list>
 #include <limits>
 #include <memory>
@@ -134,13 +135,49 @@ AssetRequest<AssetStore::Frames>::Finish Finished(std::string name,
     };
 }
 
-template <typename T>
-AssetRequest<T> RunOnWorker(std::function<typename AssetRequest<T>::Finish()> prepare) {
-    auto task = std::make_shared<std::packaged_task<typename AssetRequest<T>::Finish()>>(
-        std::move(prepare));
-    AssetRequest<T> request(task->get_future());
-    AssetWorkers::Shared().Post([task] { (*task)(); });
+// The pixels a picture is drawn at, which is about what drawing it costs.
+double Area(const std::optional<std::string>& text, float scale) {
+    const auto size = text ? SvgRasterizer::Size(*text) : std::nullopt;
+    return size ? static_cast<double>(size->x * scale) * (size->y * scale) : 0;
+}
+
+// Where a drawing of `area` pixels goes among all that wait for the workers, the highest
+// first: a large one by its own area, before any small one, so that none is left to finish
+// alone at the end; a small one by the area of its whole load, so that the loads with the
+// most to pack finish first and are packed while the others are still drawn.
+double Priority(double area, double loadArea) {
+    constexpr double Large = 256 * 256;
+    // More than the area of any load.
+    constexpr double AfterLarge = 1e15;
+    return area >= Large ? AfterLarge + area : loadArea;
+}
+
+// Starts a load on the workers; its prepare step hands back the finishing step when done.
+template <typename T, typename Prepare>
+AssetRequest<T> RunOnWorker(Prepare prepare) {
+    using Finish = typename AssetRequest<T>::Finish;
+    auto finish = std::make_shared<std::promise<Finish>>();
+    AssetRequest<T> request(finish->get_future());
+    AssetWorkers::Shared().Post([prepare = std::move(prepare), finish] {
+        // What goes wrong here is thrown again by the request's Wait.
+        try {
+            prepare([finish](Finish step) { finish->set_value(std::move(step)); });
+        } catch (...) {
+            finish->set_exception(std::current_exception());
+        }
+    });
     return request;
+}
+
+// Runs a load's prepare step on this thread, waits for what it spread over the workers and
+// finishes the load.
+template <typename T, typename Prepare>
+T RunHere(const Prepare& prepare) {
+    using Finish = typename AssetRequest<T>::Finish;
+    auto finish = std::make_shared<std::promise<Finish>>();
+    std::future<Finish> done = finish->get_future();
+    prepare([finish](Finish step) { finish->set_value(std::move(step)); });
+    return done.get()();
 }
 
 }  // namespace
@@ -152,6 +189,7 @@ AssetStore::AssetStore(std::filesystem::path root, float scale)
 
 AssetStore::~AssetStore() {
     if (_current == this) _current = nullptr;
+    SetCacheFolder({});
 }
 
 AssetStore& AssetStore::Current() {
@@ -177,19 +215,19 @@ float AssetStore::ScreenScale() {
 }
 
 AssetStore::SpritePointer AssetStore::LoadSprite(std::string_view name) {
-    return PrepareSprite(name)()();
+    return RunHere<SpritePointer>(PrepareSprite(name));
 }
 
 AssetStore::Frames AssetStore::LoadFrames(std::string_view name, const FrameSequence& sequence) {
-    return PrepareFrames(name, sequence)()();
+    return RunHere<Frames>(PrepareFrames(name, sequence));
 }
 
 std::optional<std::string> AssetStore::LoadData(std::string_view name) {
-    return PrepareData(name)()();
+    return RunHere<std::optional<std::string>>(PrepareData(name));
 }
 
 AssetStore::ClipPointer AssetStore::LoadClip(std::string_view name) {
-    return PrepareClip(name)()();
+    return RunHere<ClipPointer>(PrepareClip(name));
 }
 
 AssetRequest<AssetStore::SpritePointer> AssetStore::LoadSpriteAsync(std::string_view name) {
@@ -215,104 +253,150 @@ AssetRequest<AssetStore::ClipPointer> AssetStore::LoadClipAsync(std::string_view
 }
 
 void AssetStore::SetCacheFolder(const std::filesystem::path& folder) {
+    // The run is over for the folder left: what it drew is kept, what it never asked for goes.
+    if (_cache) {
+        _cache->FinishWrites();
+        _cache->Sweep(ArtCache::UnusedFor);
+    }
     _cache = folder.empty() ? nullptr : std::make_shared<const ArtCache>(folder);
 }
 
-std::function<AssetRequest<AssetStore::SpritePointer>::Finish()> AssetStore::PrepareSprite(
+void AssetStore::FinishCacheWrites() const {
+    if (_cache) _cache->FinishWrites();
+}
+
+AssetStore::Prepare<AssetStore::SpritePointer> AssetStore::PrepareSprite(
     std::string_view name) const {
     using Finish = AssetRequest<SpritePointer>::Finish;
     return [file = Resolve(_root, name, {".svg"}), name = std::string(name), scale = _scale,
-            atlas = _atlas, cache = _cache]() -> Finish {
-        const auto text = ReadFile(file);
+            atlas = _atlas, cache = _cache](const Done<SpritePointer>& done) {
+        auto text = std::make_shared<const std::optional<std::string>>(ReadFile(file));
         ArtCache::Key key = CacheKey("sprite", scale);
-        AddSource(key, name, text);
+        AddSource(key, name, *text);
         // A single picture goes into the shared pages on the main thread, cached or drawn.
-        if (auto entry = text ? ReadCached(cache, key, 0) : std::nullopt;
+        if (auto entry = *text ? ReadCached(cache, key, 0) : std::nullopt;
             entry && entry->apart.sprites.size() == 1) {
             const auto cached = std::shared_ptr<const Sprite>(std::move(entry->apart.sprites[0]));
-            return [cached, atlas]() -> SpritePointer {
+            return done([cached, atlas]() -> SpritePointer {
                 if (!cached->texture) return cached;
                 const Vector2Int shown = cached->TrimmedSize();
                 return atlas->Add(
                     {cached->name, cached->texture->Pixels(), cached->pivot, cached->pixelsPerUnit,
                      TextureAtlas::Region{cached->position.x, cached->position.y, shown.x, shown.y},
                      cached->trimTopLeft - cached->position, cached->size});
-            };
-        }
-        const Drawing drawing = text ? DrawText(*text, scale, *file) : Drawing{};
-        if (cache && drawing.part.pixels)
-            cache->Write(key, {atlas->PackApart({PictureOf(name, drawing, scale)}), {}});
-        return [drawing, name, scale, atlas]() -> SpritePointer {
-            if (!drawing.part.pixels) return nullptr;
-            return atlas->Add(PictureOf(name, drawing, scale));
-        };
-    };
-}
-
-std::function<AssetRequest<AssetStore::Frames>::Finish()> AssetStore::PrepareSprites(
-    const std::vector<std::string>& names) const {
-    std::vector<std::optional<fs::path>> files;
-    for (const std::string& name : names)
-        files.push_back(Resolve(_root, name, {".svg"}));
-    return [files, names, scale = _scale, atlas = _atlas, cache = _cache] {
-        std::vector<std::optional<std::string>> texts;
-        ArtCache::Key key = CacheKey("sprites", scale);
-        for (size_t i = 0; i < files.size(); ++i) {
-            texts.push_back(ReadFile(files[i]));
-            AddSource(key, names[i], texts.back());
-        }
-        std::shared_ptr<TextureAtlas::Apart> apart;
-        // The name each sprite is of.
-        std::vector<size_t> drawn;
-        if (auto entry = ReadCached(cache, key, names.size())) {
-            drawn.assign(entry->numbers.begin(), entry->numbers.end());
-            if (drawn.size() == entry->apart.sprites.size())
-                apart = std::make_shared<TextureAtlas::Apart>(std::move(entry->apart));
-        }
-        if (!apart) {
-            // The largest are drawn first, so that none is left to hold up the end.
-            const auto area = [&](size_t i) {
-                const auto size = texts[i] ? SvgRasterizer::Size(*texts[i]) : std::nullopt;
-                return size ? size->x * size->y : 0.f;
-            };
-            std::vector<size_t> order(names.size());
-            std::iota(order.begin(), order.end(), 0);
-            std::stable_sort(order.begin(), order.end(),
-                             [&](size_t a, size_t b) { return area(a) > area(b); });
-            std::vector<Drawing> drawings(names.size());
-            AssetWorkers::Shared().ParallelFor(names.size(), [&](size_t k) {
-                const size_t i = order[k];
-                if (texts[i]) drawings[i] = DrawText(*texts[i], scale, *files[i]);
             });
-            std::vector<TextureAtlas::Picture> pictures;
-            drawn.clear();
-            for (size_t i = 0; i < names.size(); ++i) {
-                if (!drawings[i].part.pixels) continue;
-                pictures.push_back(PictureOf(names[i], drawings[i], scale));
-                drawn.push_back(i);
-            }
-            ArtCache::Entry entry{atlas->PackApart(pictures), {drawn.begin(), drawn.end()}};
-            if (cache) cache->Write(key, entry);
-            apart = std::make_shared<TextureAtlas::Apart>(std::move(entry.apart));
         }
-        return [apart, drawn, count = names.size(), atlas] {
-            const auto packed = atlas->Adopt(std::move(*apart));
-            Frames sprites(count);
-            for (size_t k = 0; k < drawn.size(); ++k)
-                sprites[drawn[k]] = packed[k];
-            return sprites;
-        };
+        if (!*text) return done([]() -> SpritePointer { return nullptr; });
+        auto drawing = std::make_shared<Drawing>();
+        const double area = Area(*text, scale);
+        AssetWorkers::Shared().Spread(
+            {Priority(area, area)},
+            [text, drawing, scale, file](size_t) { *drawing = DrawText(**text, scale, *file); },
+            [drawing, name, scale, atlas, cache, key, done] {
+                if (cache && drawing->part.pixels) {
+                    cache->WriteLater(key, [drawing, name, scale, atlas] {
+                        return ArtCache::Entry{atlas->PackApart({PictureOf(name, *drawing, scale)}),
+                                               {}};
+                    });
+                }
+                done(Finish([drawing, name, scale, atlas]() -> SpritePointer {
+                    if (!drawing->part.pixels) return nullptr;
+                    return atlas->Add(PictureOf(name, *drawing, scale));
+                }));
+            });
     };
 }
 
-std::function<AssetRequest<AssetStore::Frames>::Finish()> AssetStore::PrepareFrames(
-    std::string_view name, const FrameSequence& sequence) const {
-    return [file = Resolve(_root, name, {".svg"}), name = std::string(name), sequence,
-            scale = _scale * sequence.scale, atlas = _atlas, cache = _cache] {
-        // Frame i shows the drawing of frame drawnAs[i]: frames whose text comes out the same
-        // are drawn once and share their place in the atlas.
+AssetStore::Prepare<AssetStore::Frames> AssetStore::PrepareSprites(
+    const std::vector<std::string>& names) const {
+    // What the workers share while the pictures are drawn.
+    struct Work {
+        std::vector<std::optional<fs::path>> files;
+        std::vector<std::string> names;
+        std::vector<std::optional<std::string>> texts;
         std::vector<Drawing> drawings;
+    };
+    auto work = std::make_shared<Work>();
+    for (const std::string& name : names)
+        work->files.push_back(Resolve(_root, name, {".svg"}));
+    work->names = names;
+    return [work, scale = _scale, atlas = _atlas, cache = _cache](const Done<Frames>& done) {
+        const size_t count = work->names.size();
+        // The main thread's step: takes in the pages and gives each name its sprite.
+        const auto finished = [count, atlas](std::shared_ptr<TextureAtlas::Apart> apart,
+                                             std::vector<size_t> drawn) {
+            return [apart, drawn, count, atlas] {
+                const auto packed = atlas->Adopt(std::move(*apart));
+                Frames sprites(count);
+                for (size_t k = 0; k < drawn.size(); ++k)
+                    sprites[drawn[k]] = packed[k];
+                return sprites;
+            };
+        };
+        ArtCache::Key key = CacheKey("sprites", scale);
+        for (size_t i = 0; i < count; ++i) {
+            work->texts.push_back(ReadFile(work->files[i]));
+            AddSource(key, work->names[i], work->texts.back());
+        }
+        // The entry's numbers are the name each sprite is of.
+        if (auto entry = ReadCached(cache, key, count);
+            entry && entry->numbers.size() == entry->apart.sprites.size()) {
+            return done(finished(std::make_shared<TextureAtlas::Apart>(std::move(entry->apart)),
+                                 {entry->numbers.begin(), entry->numbers.end()}));
+        }
+        std::vector<double> areas(count);
+        for (size_t i = 0; i < count; ++i)
+            areas[i] = Area(work->texts[i], scale);
+        const double loadArea = std::accumulate(areas.begin(), areas.end(), 0.0);
+        for (double& area : areas)
+            area = Priority(area, loadArea);
+        work->drawings.resize(count);
+        AssetWorkers::Shared().Spread(
+            areas,
+            [work, scale](size_t i) {
+                if (work->texts[i])
+                    work->drawings[i] = DrawText(*work->texts[i], scale, *work->files[i]);
+            },
+            [work, scale, atlas, cache, key, done, finished] {
+                std::vector<TextureAtlas::Picture> pictures;
+                std::vector<size_t> drawn;
+                for (size_t i = 0; i < work->names.size(); ++i) {
+                    if (!work->drawings[i].part.pixels) continue;
+                    pictures.push_back(PictureOf(work->names[i], work->drawings[i], scale));
+                    drawn.push_back(i);
+                }
+                const std::vector<uint32_t> numbers(drawn.begin(), drawn.end());
+                // The cache's copy is packed again from the same drawings, which it holds
+                // until then, so that the pages packed here may go on to be drawn.
+                if (cache) {
+                    cache->WriteLater(key, [work, pictures, numbers, atlas] {
+                        return ArtCache::Entry{atlas->PackApart(pictures), numbers};
+                    });
+                }
+                auto apart = std::make_shared<TextureAtlas::Apart>(atlas->PackApart(pictures));
+                if (!cache) work->drawings.clear();
+                done(finished(std::move(apart), std::move(drawn)));
+            });
+    };
+}
+
+AssetStore::Prepare<AssetStore::Frames> AssetStore::PrepareFrames(
+    std::string_view name, const FrameSequence& sequence) const {
+    // What the workers share while the frames are drawn. Frame i shows the drawing of frame
+    // drawnAs[i]: frames whose text comes out the same are drawn once and share their place in
+    // the atlas.
+    struct Work {
+        std::vector<std::string> texts;
+        std::vector<size_t> distinct;
         std::vector<size_t> drawnAs;
+        std::vector<Drawing> drawings;
+        std::vector<std::string> errors;
+        std::atomic<bool> failed = false;
+        SvgRasterizer::Extent extent = SvgRasterizer::Extent::Shown;
+    };
+    return [file = Resolve(_root, name, {".svg"}), name = std::string(name), sequence,
+            scale = _scale * sequence.scale, atlas = _atlas,
+            cache = _cache](const Done<Frames>& done) {
         const auto text = ReadFile(file);
         ArtCache::Key key = CacheKey("frames", scale);
         AddSource(key, name, text);
@@ -328,87 +412,95 @@ std::function<AssetRequest<AssetStore::Frames>::Finish()> AssetStore::PrepareFra
             for (const auto& [placeholder, value] : parameters)
                 key.Add(placeholder).Add(value);
         }
-        std::optional<ArtCache::Entry> cached =
-            text ? ReadCached(cache, key, std::numeric_limits<size_t>::max()) : std::nullopt;
-        if (cached) {
-            drawnAs.assign(cached->numbers.begin(), cached->numbers.end());
-            const bool fits = drawnAs.size() == static_cast<size_t>(std::max(0, sequence.count)) &&
-                              std::all_of(drawnAs.begin(), drawnAs.end(), [&](size_t k) {
-                                  return k < cached->apart.sprites.size();
-                              });
-            if (!fits) cached.reset();
+        const auto count = static_cast<size_t>(std::max(0, sequence.count));
+        if (std::optional<ArtCache::Entry> cached =
+                text ? ReadCached(cache, key, std::numeric_limits<size_t>::max()) : std::nullopt;
+            cached && cached->numbers.size() == count &&
+            std::all_of(cached->numbers.begin(), cached->numbers.end(),
+                        [&](uint32_t k) { return k < cached->apart.sprites.size(); })) {
+            return done(Finished(name,
+                                 std::make_shared<TextureAtlas::Apart>(std::move(cached->apart)),
+                                 {cached->numbers.begin(), cached->numbers.end()}, atlas));
         }
-        if (cached) {
-            return Finished(name, std::make_shared<TextureAtlas::Apart>(std::move(cached->apart)),
-                            std::move(drawnAs), atlas);
-        }
-        drawnAs.clear();
+        auto work = std::make_shared<Work>();
         if (text) {
-            const auto count = static_cast<size_t>(std::max(0, sequence.count));
-            std::vector<std::string> texts(count);
-            std::vector<size_t> distinct;
+            work->texts.resize(count);
             std::unordered_map<std::string_view, size_t> firstWith;
             for (size_t i = 0; i < count; ++i) {
-                texts[i] =
+                work->texts[i] =
                     SvgRasterizer::Fill(*text, sequence.FrameParameters(static_cast<int>(i)));
-                const auto [first, added] = firstWith.try_emplace(texts[i], distinct.size());
-                if (added) distinct.push_back(i);
-                drawnAs.push_back(first->second);
-            }
-            // Frames are drawn side by side; once one fails the rest are skipped. The first
-            // shows whether finding where each shows pays: only when it fills a small part of
-            // its canvas, as the rough drawing costs about as much as reading the picture.
-            drawings.resize(distinct.size());
-            std::vector<std::string> errors(distinct.size());
-            std::atomic<bool> failed = false;
-            auto extent = SvgRasterizer::Extent::Shown;
-            const auto draw = [&](size_t k) {
-                if (failed) return;
-                drawings[k] = Draw(texts[distinct[k]], scale, extent, errors[k]);
-                if (!drawings[k].part.pixels) failed = true;
-            };
-            if (!distinct.empty()) {
-                draw(0);
-                const SDL_Surface* first = drawings[0].part.pixels.get();
-                const Vector2Int size = drawings[0].part.size;
-                if (first && first->w * first->h * 4 > size.x * size.y)
-                    extent = SvgRasterizer::Extent::Whole;
-            }
-            AssetWorkers::Shared().ParallelFor(
-                distinct.size() - std::min<size_t>(distinct.size(), 1),
-                [&](size_t k) { draw(k + 1); });
-            if (failed) {
-                const auto error = std::find_if(errors.begin(), errors.end(),
-                                                [](const auto& e) { return !e.empty(); });
-                Log::Warning("Cannot draw " + file->string() + ": " + *error);
-                drawings.clear();
-                drawnAs.clear();
+                const auto [first, added] =
+                    firstWith.try_emplace(work->texts[i], work->distinct.size());
+                if (added) work->distinct.push_back(i);
+                work->drawnAs.push_back(first->second);
             }
         }
         // Packed here into pages of their own, the frames leave the main thread only the
         // pages to take in.
-        std::vector<TextureAtlas::Picture> pictures;
-        for (const Drawing& drawing : drawings)
-            pictures.push_back(PictureOf(name, drawing, scale));
-        ArtCache::Entry entry{atlas->PackApart(pictures), {drawnAs.begin(), drawnAs.end()}};
-        if (cache && !drawings.empty()) cache->Write(key, entry);
-        return Finished(name, std::make_shared<TextureAtlas::Apart>(std::move(entry.apart)),
-                        std::move(drawnAs), atlas);
+        const auto pack = [work, name, scale, atlas, cache, key, done, file] {
+            if (work->failed) {
+                const auto error = std::find_if(work->errors.begin(), work->errors.end(),
+                                                [](const auto& e) { return !e.empty(); });
+                Log::Warning("Cannot draw " + file->string() + ": " + *error);
+                work->drawings.clear();
+                work->drawnAs.clear();
+            }
+            std::vector<TextureAtlas::Picture> pictures;
+            for (const Drawing& drawing : work->drawings)
+                pictures.push_back(PictureOf(name, drawing, scale));
+            // As with many pictures, the cache's copy is packed again later.
+            if (cache && !work->drawings.empty()) {
+                const std::vector<uint32_t> numbers(work->drawnAs.begin(), work->drawnAs.end());
+                cache->WriteLater(key, [work, pictures, numbers, atlas] {
+                    return ArtCache::Entry{atlas->PackApart(pictures), numbers};
+                });
+            }
+            auto apart = std::make_shared<TextureAtlas::Apart>(atlas->PackApart(pictures));
+            if (!cache) work->drawings.clear();
+            done(Finished(name, std::move(apart), work->drawnAs, atlas));
+        };
+        const size_t distinct = work->distinct.size();
+        work->drawings.resize(distinct);
+        work->errors.resize(distinct);
+        // Frames are drawn side by side; once one fails the rest are skipped. The first shows
+        // whether finding where each shows pays: only when it fills a small part of its
+        // canvas, as the rough drawing costs about as much as reading the picture. It holds
+        // up all the others, so it goes as a drawing as large as them all.
+        const auto draw = [work, scale](size_t k) {
+            if (work->failed) return;
+            work->drawings[k] =
+                Draw(work->texts[work->distinct[k]], scale, work->extent, work->errors[k]);
+            if (!work->drawings[k].part.pixels) work->failed = true;
+        };
+        const double area = Area(text, scale), loadArea = area * static_cast<double>(distinct);
+        std::vector<double> first(std::min<size_t>(distinct, 1), Priority(loadArea, loadArea));
+        AssetWorkers::Shared().Spread(first, draw, [work, draw, pack, area, loadArea] {
+            const size_t others =
+                work->drawings.size() - std::min<size_t>(work->drawings.size(), 1);
+            if (!work->drawings.empty()) {
+                const SDL_Surface* drawn = work->drawings[0].part.pixels.get();
+                const Vector2Int size = work->drawings[0].part.size;
+                if (drawn && drawn->w * drawn->h * 4 > size.x * size.y)
+                    work->extent = SvgRasterizer::Extent::Whole;
+            }
+            AssetWorkers::Shared().Spread(
+                std::vector<double>(others, Priority(area, loadArea)),
+                [draw](size_t k) { draw(k + 1); }, pack);
+        });
     };
 }
 
-std::function<AssetRequest<std::optional<std::string>>::Finish()> AssetStore::PrepareData(
+AssetStore::Prepare<std::optional<std::string>> AssetStore::PrepareData(
     std::string_view name) const {
-    return [file = Resolve(_root, name, {".json"})] {
-        return [text = ReadFile(file)] { return text; };
+    return [file = Resolve(_root, name, {".json"})](const Done<std::optional<std::string>>& done) {
+        done([text = ReadFile(file)] { return text; });
     };
 }
 
-std::function<AssetRequest<AssetStore::ClipPointer>::Finish()> AssetStore::PrepareClip(
-    std::string_view name) const {
-    return [file = Resolve(_root, name, {".wav", ".ogg"})] {
+AssetStore::Prepare<AssetStore::ClipPointer> AssetStore::PrepareClip(std::string_view name) const {
+    return [file = Resolve(_root, name, {".wav", ".ogg"})](const Done<ClipPointer>& done) {
         ClipPointer clip = file ? AudioClip::Load(*file) : nullptr;
-        return [clip] { return clip; };
+        done([clip] { return clip; });
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,12 +50,17 @@ public:
     float Scale() const { return _scale; }
     const TextureAtlas& Atlas() const { return *_atlas; }
     // Loads asked for from now on keep their drawn art in the folder, made when first needed;
-    // an empty path keeps none.
+    // an empty path keeps none. The folder left behind gets every entry of the loads so far,
+    // and loses those that none of them asked for and that no run used for a while.
     void SetCacheFolder(const std::filesystem::path& folder);
+    // Returns once the drawn art of every load so far is kept in the cache folder: it is
+    // written on the workers after the load, once they have nothing else to do.
+    void FinishCacheWrites() const;
 
     // "tiles/grass" is tiles/grass.svg as a sprite, tiles/grass.json as data and
     // tiles/grass.wav (or .ogg) as a sound; a name that ends in the kind's extension is taken as
-    // it is. Every load makes new pixels, so keep what you load.
+    // it is. Every load makes new pixels, so keep what you load. Pictures are drawn on the
+    // workers while the caller waits, so a job on the workers loads them with the Async forms.
     SpritePointer LoadSprite(std::string_view name);
     // Empty when the SVG cannot be read or drawn.
     Frames LoadFrames(std::string_view name, const FrameSequence& sequence);
@@ -71,15 +77,18 @@ public:
     AssetRequest<ClipPointer> LoadClipAsync(std::string_view name);
 
 private:
-    // The prepare step of each kind: it may run on any thread and returns the finishing step.
-    std::function<AssetRequest<SpritePointer>::Finish()> PrepareSprite(std::string_view name) const;
-    std::function<AssetRequest<Frames>::Finish()> PrepareSprites(
-        const std::vector<std::string>& names) const;
-    std::function<AssetRequest<Frames>::Finish()> PrepareFrames(
-        std::string_view name, const FrameSequence& sequence) const;
-    std::function<AssetRequest<std::optional<std::string>>::Finish()> PrepareData(
-        std::string_view name) const;
-    std::function<AssetRequest<ClipPointer>::Finish()> PrepareClip(std::string_view name) const;
+    template <typename T>
+    using Done = std::function<void(typename AssetRequest<T>::Finish)>;
+    // The prepare step of each kind: it may run on any thread, spreads any drawing over the
+    // workers and hands the finishing step to `done` once, from whichever thread ends it.
+    template <typename T>
+    using Prepare = std::function<void(const Done<T>& done)>;
+
+    Prepare<SpritePointer> PrepareSprite(std::string_view name) const;
+    Prepare<Frames> PrepareSprites(const std::vector<std::string>& names) const;
+    Prepare<Frames> PrepareFrames(std::string_view name, const FrameSequence& sequence) const;
+    Prepare<std::optional<std::string>> PrepareData(std::string_view name) const;
+    Prepare<ClipPointer> PrepareClip(std::string_view name) const;
 
     static inline AssetStore* _current = nullptr;
     std::filesystem::path _root;

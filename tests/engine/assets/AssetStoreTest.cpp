@@ -368,6 +368,8 @@ TEST_F(ArtCacheTest, ALaterLoadReadsTheDrawnArtInsteadOfDrawingIt) {
     larger.SetCacheFolder(cache.Path());
     ASSERT_TRUE(larger.LoadSprite("test/circle"));
     ASSERT_TRUE(store.LoadSprite("test/circle"));
+    larger.FinishCacheWrites();
+    store.FinishCacheWrites();
     EXPECT_EQ(Keys().size(), 4u);
     EXPECT_EQ(PixelOf(*store.LoadSprite("test/circle"), 32, 32), (Color32{255, 128, 0}));
 }
@@ -420,4 +422,54 @@ TEST_F(ArtCacheTest, ADamagedOrStaleEntryIsDrawnAgainNeverShown) {
         EXPECT_EQ(log.Count("damaged cached art"), 1);
         EXPECT_TRUE(folder.Read(blinking[0])) << "drawn again, the entry is whole again";
     }
+}
+
+TEST_F(ArtCacheTest, ARunSweepsTheEntriesNoLoadAskedForAndNothingElse) {
+    // An entry of art that has changed since, and one of art still in use, both last used
+    // long ago; a recent entry no load asks for, perhaps of a run beside this one.
+    LoadBlinking("#00ff00");
+    const auto changed = Keys();
+    LoadBlinking();
+    auto keys = Keys();
+    ASSERT_EQ(keys.size(), 2u);
+    const auto inUse = keys[0] == changed[0] ? keys[1] : keys[0];
+    const engine::ArtCache folder(cache.Path());
+    const std::filesystem::path recent = cache.Path() / (std::string(32, 'e') + ".art");
+    std::filesystem::copy_file(folder.File(changed[0]), recent);
+
+    // Old files the cache did not write, or that only look like its own, and a half-written
+    // entry left by a run that stopped.
+    const auto name = [](char digit) { return std::string(32, digit) + ".art"; };
+    const TemporaryDirectory outside;
+    const std::filesystem::path target = outside.Path() / name('a');
+    TemporaryDirectory::WriteBytes(target, "not ours");
+    std::filesystem::create_symlink(target, cache.Path() / name('a'));
+    std::filesystem::create_directory(cache.Path() / name('b'));
+    TemporaryDirectory::WriteBytes(cache.Path() / name('b') / name('c'), "inside a folder");
+    const std::vector<std::string> foreign = {"notes.txt", name('d') + ".bak", "ABCDEF" + name('d'),
+                                              name('d').substr(1), name('d') + ".1.x.tmp"};
+    for (const std::string& file : foreign)
+        TemporaryDirectory::WriteBytes(cache.Path() / file, "not ours");
+    const std::string halfWritten = name('f') + ".123.4.tmp";
+    TemporaryDirectory::WriteBytes(cache.Path() / halfWritten, "cut short");
+
+    const auto longAgo = std::filesystem::file_time_type::clock::now() -
+                         engine::ArtCache::UnusedFor - std::chrono::hours(1);
+    for (const std::string& file : cache.FileNames()) {
+        if (cache.Path() / file != recent)
+            std::filesystem::last_write_time(cache.Path() / file, longAgo);
+    }
+    std::filesystem::last_write_time(target, longAgo);
+
+    // A run that draws the art in use, then leaves the folder.
+    ExpectBlinking(LoadBlinking());
+
+    std::set<std::string> expected(foreign.begin(), foreign.end());
+    expected.insert(
+        {folder.File(inUse).filename().string(), recent.filename().string(), name('a'), name('b')});
+    EXPECT_EQ(cache.FileNames(), expected);
+    EXPECT_EQ(TemporaryDirectory::ReadBytes(target), "not ours");
+    EXPECT_TRUE(std::filesystem::exists(cache.Path() / name('b') / name('c')));
+    EXPECT_GT(std::filesystem::last_write_time(folder.File(inUse)), longAgo)
+        << "an entry read is marked as used now, for the sweeps of later runs";
 }
