@@ -18,10 +18,14 @@
 #include "engine/platform/Storage.h"
 #include "engine/platform/http/HttpClient.h"
 #include "engine/ui/Screen.h"
+#include "tests/engine/ui/ShownTexts.h"
+#include "tests/support/RealTimeFrames.h"
 #include "tests/support/ScriptedHttpServer.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace {
+
+using namespace std::chrono_literals;
 
 // The game set up as --headless --virtual-clock would, with its stores in a fresh directory.
 class GameHostTest : public ::testing::Test {
@@ -77,8 +81,11 @@ TEST_F(GameHostTest, TheGameOpensOnTheLoadingScreenAtAnySize) {
             (directory.Path() / ("main-" + std::to_string(size.x) + ".png")).string();
         {
             GameHost host(Headless(size));
-            // Past the fade-in.
+            // Past the fade-in, and until the label shows: its art loads on the workers.
             host.Run(40);
+            ASSERT_TRUE(RealTimeFrames::RunUntil([&] { host.RunFrame(); },
+                                                 [] { return !ShownTexts::All().empty(); }, 10s));
+            host.Run(2);
             ASSERT_TRUE(host.GetRenderer().Screenshot(path));
         }
 
@@ -164,7 +171,6 @@ TEST_F(GameHostTest, EventsReachTheInputAndAQuitEndsTheRun) {
 class StillScreenTest : public GameHostTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(StillScreenTest, AnHttpAnswerEndsTheWait) {
-    using namespace std::chrono_literals;
     using Clock = std::chrono::steady_clock;
     const bool window = GetParam();
     if (window && !std::getenv("DISPLAY")) {
