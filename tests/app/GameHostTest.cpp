@@ -12,11 +12,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/math/Color32.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/Storage.h"
 #include "engine/platform/http/HttpClient.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Screen.h"
 #include "tests/engine/ui/ShownTexts.h"
 #include "tests/support/RealTimeFrames.h"
@@ -80,11 +83,24 @@ TEST_F(GameHostTest, TheGameOpensOnTheLoadingScreenAtAnySize) {
         const std::string path =
             (directory.Path() / ("main-" + std::to_string(size.x) + ".png")).string();
         {
-            GameHost host(Headless(size));
-            // Past the fade-in, and until the label shows: its art loads on the workers.
+            const ScriptedHttpServer silent([](const ScriptedHttpServer::Request&) {
+                return ScriptedHttpServer::Reply{.action = ScriptedHttpServer::Action::Hang};
+            });
+            GameHost::Options options = Headless(size);
+            options.serverUrl = silent.BaseUrl();
+            GameHost host(options);
+            // Past the fade-in, and until the label shows (its art loads on the workers),
+            // against a server that never answers: the game stays on the loading screen.
             host.Run(40);
-            ASSERT_TRUE(RealTimeFrames::RunUntil([&] { host.RunFrame(); },
-                                                 [] { return !ShownTexts::All().empty(); }, 10s));
+            ASSERT_TRUE(RealTimeFrames::RunUntil(
+                [&] { host.RunFrame(); },
+                [] {
+                    const engine::Node* canvas = engine::SceneManager::Find("Loading Canvas");
+                    const auto* group =
+                        canvas ? canvas->GetComponent<engine::CanvasGroup>() : nullptr;
+                    return group && group->Alpha() >= 1 && !ShownTexts::All().empty();
+                },
+                10s));
             host.Run(2);
             ASSERT_TRUE(host.GetRenderer().Screenshot(path));
         }

@@ -90,6 +90,10 @@ TEST_F(TileTest, TheScoreDrawsItsDigitsLeastSignificantFirstWithTheMinusAfterThe
         {"TILE_Forest", 305, {"5", "0", "3"}},
         {"TILE_ForestDecor", 4, {"4"}},
     };
+    // Every tile shares one load of the digits: they are in once one tile shows a number.
+    Tile& loading = MakeTile({0, 0});
+    loading.SetScore(0);
+    RunUntil([&] { return Slots(*loading.ScoreComponent()) == std::vector<std::string>{"0"}; });
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.prefab << " " << c.score);
         Tile& tile = MakeTile({0, 0}, c.prefab);
