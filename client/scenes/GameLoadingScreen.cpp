@@ -19,9 +19,14 @@ void GameLoadingScreen::Build(engine::Scene& scene) {
 }
 
 engine::Routine GameLoadingScreen::Show() {
-    engine::SceneManager::Load(SceneName, engine::LoadSceneMode::Additive);
-    while (!ClientContext::Instance<GameLoadingScreen>())
+    std::optional<engine::SceneOperation>& load = ClientContext::Get<Battle>().load;
+    while (!ClientContext::Instance<GameLoadingScreen>()) {
+        // Loaded again if a scene loaded in its place took it away before it ran.
+        const bool coming =
+            (load && !load->IsDone()) || engine::SceneManager::GetSceneByName(SceneName) != nullptr;
+        if (!coming) load = engine::SceneManager::Load(SceneName, engine::LoadSceneMode::Additive);
         co_await engine::NextFrame();
+    }
 }
 
 std::function<engine::Routine()>& GameLoadingScreen::ShowBattle() {
@@ -35,10 +40,13 @@ void GameLoadingScreen::Start() {
 void GameLoadingScreen::OnDestroy() {
     if (ClientContext::Instance<GameLoadingScreen>() == this)
         ClientContext::Instance<GameLoadingScreen>() = nullptr;
+    // Unloaded before the battle ran: the loading screen it showed is no longer its to hold.
+    if (_showsLoading) LoadingScene::Hide();
 }
 
 engine::Routine GameLoadingScreen::Run() {
     LoadingScene::Progress() = 0;
+    _showsLoading = true;
     co_await LoadingScene::Show(false);
     ClientContext::Instance<GameLoadingScreen>() = this;
     const auto joined = LPClient::SendPacketAndWait<NotificationJoinedGame>(RequestJoinGame{});
@@ -60,5 +68,6 @@ engine::Routine GameLoadingScreen::Run() {
     }
     co_await ShowBattle()();
     LoadingScene::Hide();
+    _showsLoading = false;
     engine::SceneManager::Unload(*GetScene());
 }

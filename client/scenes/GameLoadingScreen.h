@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "client/context/ClientContext.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneOperation.h"
 
 namespace engine {
 class Scene;
@@ -19,7 +21,9 @@ public:
 
     static void Build(engine::Scene& scene);
 
-    // Loads the battle loading scene over what is shown; ends once the screen runs.
+    // Loads the battle loading scene over what is shown; ends once the screen runs. A game found
+    // at once is told to the lobby and to the waiting screen that replaces it: each shows the
+    // battle loading, which loads once, and both wait for the one screen.
     static engine::Routine Show();
 
     // Shows the battle once its first state is queued, ending when the battle runs; set by the
@@ -34,7 +38,12 @@ private:
     struct Battle {
         static constexpr auto Lives = ClientContext::Lifetime::Context;
         std::function<engine::Routine()> show;
+        // The battle loading scene's last load.
+        std::optional<engine::SceneOperation> load;
     };
 
     engine::Routine Run();
+
+    // Whether this screen's loading screen still shows, for it to go with the screen.
+    bool _showsLoading = false;
 };

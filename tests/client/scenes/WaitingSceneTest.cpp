@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -34,6 +35,16 @@ std::shared_ptr<const engine::AudioClip> Clip(std::string name, double seconds) 
 bool Loaded(const char* scene) {
     return engine::SceneManager::GetSceneByName(scene) != nullptr;
 }
+
+size_t BattleLoadings() {
+    size_t count = 0;
+    for (size_t i = 0; i < engine::SceneManager::SceneCount(); ++i)
+        count += engine::SceneManager::GetSceneAt(i)->Name() == GameLoadingScreen::SceneName;
+    return count;
+}
+
+// The lobby's part, which starts the battle loading as soon as it learns of the game.
+class Lobby : public engine::Component {};
 
 // The waiting scene as the looking-for-game notification opens it, with the scenes of the
 // battle loading that follows, a waiting music and an opponent-found sound.
@@ -199,11 +210,53 @@ TEST_F(WaitingSceneTest, TheWaitingMusicLoopsOnTheMusicGroupUntilAnOpponentIsFou
     // Told again while the battle loading starts: it starts once.
     DataBase::Udb()->SetGameId("9b2f6c1e-0d4a-4f0e-8a55-3c7d2e1b9f60");
     ExpectTheBattleLoadingFollows();
-    size_t battleLoadings = 0;
-    for (size_t i = 0; i < engine::SceneManager::SceneCount(); ++i)
-        battleLoadings +=
-            engine::SceneManager::GetSceneAt(i)->Name() == GameLoadingScreen::SceneName;
-    EXPECT_EQ(battleLoadings, 1u);
+    EXPECT_EQ(BattleLoadings(), 1u);
+}
+
+TEST_F(WaitingSceneTest, AGameFoundAtOnceIsJoinedOnceAndItsLoadingScreenGoesWithTheBattleShown) {
+    FakeGameServer server;
+    storage.settings->Set(ClientConfigurator::ServerUrlKey, server.BaseUrl());
+    LPClient::Connect(ClientConfigurator::Instance());
+    ASSERT_TRUE(RunUntil([&] { return !server.Requests("/packet").empty(); }));
+    int battlesShown = 0;
+    GameLoadingScreen::ShowBattle() = [&]() -> engine::Routine {
+        ++battlesShown;
+        co_return;
+    };
+    DataBase::SetUdb(std::make_unique<Udb>("player"));
+
+    // The looking-for-game notification opens the waiting screen, and the game found comes
+    // before it has replaced the lobby: the lobby starts the battle loading too.
+    WaitingScene::Show(0);
+    DataBase::Udb()->SetGameId("9b2f6c1e-0d4a-4f0e-8a55-3c7d2e1b9f60");
+    TestScene().AddRoot("Lobby").AddComponent<Lobby>().StartRoutine(GameLoadingScreen::Show());
+    size_t mostLoadings = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        mostLoadings = std::max(mostLoadings, BattleLoadings());
+        return !server.Received().empty();
+    }));
+    server.Push("NotificationJoinedGame", R"({"Status":0})");
+    EXPECT_TRUE(RunUntil([&] {
+        mostLoadings = std::max(mostLoadings, BattleLoadings());
+        return battlesShown > 0 && !Loaded(GameLoadingScreen::SceneName) &&
+               !Loaded(LoadingScene::SceneName);
+    })) << "the loading screen stays over the battle";
+    EXPECT_EQ(battlesShown, 1);
+    EXPECT_EQ(mostLoadings, 1u);
+    ASSERT_EQ(server.Received().size(), 1u);
+    EXPECT_EQ(server.Received()[0].request, "RequestJoinGame");
+}
+
+TEST_F(WaitingSceneTest, ABattleLoadingTakenAwayBeforeTheBattleLetsItsLoadingScreenGo) {
+    DataBase::SetUdb(std::make_unique<Udb>("player"));
+    DataBase::Udb()->SetGameId("9b2f6c1e-0d4a-4f0e-8a55-3c7d2e1b9f60");
+    Open(30);
+    // No server answers the join: the battle loading waits under its loading screen.
+    ASSERT_TRUE(RunUntil([] { return Loaded(GameLoadingScreen::SceneName); }));
+    ASSERT_TRUE(RunUntil([] { return !Loaded(WaitingScene::SceneName); }));
+    ASSERT_TRUE(Loaded(LoadingScene::SceneName));
+    engine::SceneManager::Unload(GameLoadingScreen::SceneName);
+    EXPECT_TRUE(RunUntil([] { return !Loaded(LoadingScene::SceneName); }));
 }
 
 TEST_F(WaitingSceneTest, AUserAlreadyInAGameGoesStraightToTheBattleLoading) {
