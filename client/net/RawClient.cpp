@@ -127,7 +127,11 @@ engine::Routine RawClient::FetchOnce() {
         body = packet.Data;
     }
     auto request = _http.Post(_packetUrl, headers, std::move(body), TimeOut);
-    co_await engine::WaitWhile([&] { return !_abortRequest && request->keepWaiting(); });
+    // Looked at as each frame starts: an answer that came during the last frame is handed up
+    // before the frame's fixed steps and updates, so a battle takes a new state in that frame,
+    // and a packet queued by the last frame, or by the input that starts this one, goes now.
+    co_await engine::WaitWhileFromFrameStart(
+        [&] { return !_abortRequest && request->keepWaiting(); });
     if (_abortRequest) {
         // A new packet is waiting: this poll is given up unread and the next one carries it.
         request->Abort();

@@ -16,6 +16,7 @@ void FrameLoop::RunFrame() {
 
     runtime.Scenes().ProcessLoads();
     RunStarts();
+    runtime.Routines().RunFrameStartPhase();
 
     _fixedAccumulator += Time::DeltaTime();
     _fixedStepsLastFrame = 0;

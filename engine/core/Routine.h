@@ -193,4 +193,13 @@ inline routine_detail::SimpleAwaiter WaitWhile(std::function<bool()> predicate) 
                                          ready);
 }
 
+// Resumes the routine as the first frame in which the predicate no longer holds starts, before
+// its fixed steps and updates: for what comes from outside the loop, such as a network answer,
+// to be seen by the whole of that frame.
+inline routine_detail::SimpleAwaiter WaitWhileFromFrameStart(std::function<bool()> predicate) {
+    const bool ready = !predicate();
+    return routine_detail::SimpleAwaiter(RoutineState::WaitKind::FrameStartCondition, 0,
+                                         std::move(predicate), ready);
+}
+
 }  // namespace engine

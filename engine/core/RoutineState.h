@@ -16,7 +16,16 @@ class Component;
 // what it waits for. Shared between the routine's promise, the scheduler's
 // lists and weak RoutineHandles; `dead` is set when the frame is destroyed.
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
-    enum class WaitKind { None, NextFrame, EndOfFrame, ScaledTime, RealTime, Condition, Child };
+    enum class WaitKind {
+        None,
+        NextFrame,
+        EndOfFrame,
+        ScaledTime,
+        RealTime,
+        Condition,
+        FrameStartCondition,
+        Child
+    };
 
     std::coroutine_handle<> frame;
     Component* owner = nullptr;

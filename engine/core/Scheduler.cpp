@@ -47,7 +47,9 @@ RoutineState& RootOf(RoutineState& state) {
 void Scheduler::Wait(RoutineState& state, RoutineState::WaitKind kind) {
     state.wait = kind;
     state.waitFrame = _time._frameCount;
-    auto& list = kind == RoutineState::WaitKind::EndOfFrame ? _endOfFrameWaits : _frameWaits;
+    auto& list = kind == RoutineState::WaitKind::EndOfFrame            ? _endOfFrameWaits
+                 : kind == RoutineState::WaitKind::FrameStartCondition ? _frameStartWaits
+                                                                       : _frameWaits;
     if (!_executing.empty() && _executing.back().state == &state && _executing.back().reference) {
         list.push_back(std::move(_executing.back().reference));
     } else {
@@ -155,6 +157,7 @@ bool Scheduler::IsReady(const RoutineState& state, int64_t frame) const {
         case K::RealTime:
             return _time._realtime >= state.waitUntil;
         case K::Condition:
+        case K::FrameStartCondition:
             return !state.keepWaiting();
         default:
             return false;
@@ -180,17 +183,25 @@ std::optional<double> Scheduler::NextTimedWake() const {
     return first;
 }
 
+void Scheduler::RunFrameStartPhase() {
+    RunWaits(_frameStartWaits);
+}
+
 void Scheduler::RunFramePhase() {
+    RunWaits(_frameWaits);
+}
+
+void Scheduler::RunWaits(std::vector<std::shared_ptr<RoutineState>>& list) {
     std::vector<std::shared_ptr<RoutineState>> waiting;
-    waiting.swap(_frameWaits);
-    _frameWaits.reserve(waiting.size());
+    waiting.swap(list);
+    list.reserve(waiting.size());
     const int64_t frame = _time._frameCount;
     for (auto& state : waiting) {
         if (state->dead || state->done || state->stopRequested) continue;
         if (IsReady(*state, frame)) {
             Resume(std::move(state));
         } else {
-            _frameWaits.push_back(std::move(state));
+            list.push_back(std::move(state));
         }
     }
 }

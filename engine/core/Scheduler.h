@@ -21,6 +21,8 @@ public:
     // Runs the routine (and whatever it wakes) until everything ready is waiting again.
     void Resume(std::shared_ptr<RoutineState> state);
 
+    // Resumes the routines waiting for a condition checked as a frame starts.
+    void RunFrameStartPhase();
     // Resumes the routines waiting for the next frame, for time, or for a condition.
     void RunFramePhase();
     // Resumes the routines waiting for the end of the frame.
@@ -43,7 +45,9 @@ public:
     // none when no routine waits for time.
     std::optional<double> NextTimedWake() const;
 
-    size_t WaitingCount() const { return _frameWaits.size() + _endOfFrameWaits.size(); }
+    size_t WaitingCount() const {
+        return _frameStartWaits.size() + _frameWaits.size() + _endOfFrameWaits.size();
+    }
 
 private:
     struct Executing {
@@ -53,12 +57,15 @@ private:
     };
 
     bool IsReady(const RoutineState& state, int64_t frame) const;
+    // Resumes the routines of the list that are ready; the others wait on in it.
+    void RunWaits(std::vector<std::shared_ptr<RoutineState>>& list);
     void RunOne(std::shared_ptr<RoutineState> state);
     void AfterResume(RoutineState& state);
     // Releases the chain the routine runs in if its first routine was asked to stop.
     bool ReleaseIfStopped(RoutineState& state);
 
     const Time& _time;
+    std::vector<std::shared_ptr<RoutineState>> _frameStartWaits;
     std::vector<std::shared_ptr<RoutineState>> _frameWaits;
     std::vector<std::shared_ptr<RoutineState>> _endOfFrameWaits;
     std::deque<std::shared_ptr<RoutineState>> _ready;

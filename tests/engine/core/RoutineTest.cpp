@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "EngineFixture.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -289,6 +291,32 @@ TEST_F(RoutineTest, WaitConditionsArePolledAtOnceThenEveryFrame) {
     flag = false;
     Loop().RunFrame();
     EXPECT_EQ(journal, (Journal{"wait-done", "until-done", "while-done"}));
+}
+
+TEST_F(RoutineTest, AFrameStartWaitEndsBeforeTheFixedStepsOfTheFirstFrameItNoLongerHolds) {
+    Node& node = TestScene().AddRoot("host");
+    Recorder& recorder = node.AddComponent<Recorder>(journal, "r");
+    bool waiting = true;
+    int polls = 0;
+    recorder.StartRoutine([](bool& w, int& p, Journal& j) -> Routine {
+        co_await engine::WaitWhileFromFrameStart([&] {
+            ++p;
+            return w;
+        });
+        j.push_back("taken");
+    }(waiting, polls, journal));
+    EXPECT_EQ(polls, 1);
+    Loop().RunFrames(3);
+    EXPECT_EQ(polls, 4) << "once as it starts waiting, then once a frame";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "taken"), 0);
+    waiting = false;
+    journal.clear();
+    // Several frames, so that one of them has a fixed step.
+    Loop().RunFrames(3);
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.front(), "taken");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "taken"), 1);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "r.FixedUpdate"), journal.end());
 }
 
 TEST_F(RoutineTest, EndOfFrameComesAfterLateUpdateInTheSameFrame) {
