@@ -67,19 +67,26 @@ SDL_Keycode KeycodeOf(Key key) {
 
 }  // namespace
 
+void SyntheticInput::Deliver(const SDL_Event& event) {
+    // Without SDL's events running, the queue takes nothing: the event goes at once.
+    if (_delivery == Delivery::EventQueue && SDL_PushEvent(const_cast<SDL_Event*>(&event)) == 1)
+        return;
+    _input.HandleEvent(event);
+}
+
 void SyntheticInput::Move(Vector2 screen) {
     SDL_Event event{};
     event.motion.type = SDL_MOUSEMOTION;
     SetWindowPoint(event.motion.x, event.motion.y, screen);
-    _input.HandleEvent(event);
+    Deliver(event);
 }
 
 void SyntheticInput::Press(Vector2 screen) {
-    _input.HandleEvent(Button(SDL_MOUSEBUTTONDOWN, screen));
+    Deliver(Button(SDL_MOUSEBUTTONDOWN, screen));
 }
 
 void SyntheticInput::Release(Vector2 screen) {
-    _input.HandleEvent(Button(SDL_MOUSEBUTTONUP, screen));
+    Deliver(Button(SDL_MOUSEBUTTONUP, screen));
 }
 
 void SyntheticInput::Click(Vector2 screen) {
@@ -89,8 +96,8 @@ void SyntheticInput::Click(Vector2 screen) {
 
 void SyntheticInput::DoubleClick(Vector2 screen) {
     Click(screen);
-    _input.HandleEvent(Button(SDL_MOUSEBUTTONDOWN, screen, 2));
-    _input.HandleEvent(Button(SDL_MOUSEBUTTONUP, screen, 2));
+    Deliver(Button(SDL_MOUSEBUTTONDOWN, screen, 2));
+    Deliver(Button(SDL_MOUSEBUTTONUP, screen, 2));
 }
 
 void SyntheticInput::Drag(Vector2 from, Vector2 to, int steps) {
@@ -108,7 +115,7 @@ void SyntheticInput::PressKey(Key key, KeyModifiers modifiers) {
     event.key.keysym.sym = KeycodeOf(key);
     event.key.keysym.mod = static_cast<Uint16>((modifiers.shift ? KMOD_LSHIFT : KMOD_NONE) |
                                                (modifiers.control ? KMOD_LCTRL : KMOD_NONE));
-    _input.HandleEvent(event);
+    Deliver(event);
 }
 
 void SyntheticInput::Type(std::string_view text) {
@@ -122,7 +129,7 @@ void SyntheticInput::Type(std::string_view text) {
         SDL_Event event{};
         event.text.type = SDL_TEXTINPUT;
         std::memcpy(event.text.text, text.data(), length);
-        _input.HandleEvent(event);
+        Deliver(event);
         text.remove_prefix(length);
     }
 }

@@ -5,6 +5,8 @@
 #include "engine/core/math/Vector2.h"
 #include "engine/input/Key.h"
 
+union SDL_Event;
+
 namespace engine {
 
 class InputSystem;
@@ -15,7 +17,17 @@ class RectTransform;
 // through the same window-event path as the real ones.
 class SyntheticInput {
 public:
-    explicit SyntheticInput(InputSystem& input) : _input(input) {}
+    // How the events reach the input system.
+    enum class Delivery {
+        // As each call is made.
+        Immediate,
+        // Through SDL's event queue, taken with the window's own events before the next frame,
+        // where a player's presses come in.
+        EventQueue,
+    };
+
+    explicit SyntheticInput(InputSystem& input, Delivery delivery = Delivery::Immediate)
+        : _input(input), _delivery(delivery) {}
 
     void Move(Vector2 screen);
     void Press(Vector2 screen);
@@ -33,7 +45,10 @@ public:
     void Type(std::string_view text);
 
 private:
+    void Deliver(const SDL_Event& event);
+
     InputSystem& _input;
+    Delivery _delivery;
 };
 
 }  // namespace engine

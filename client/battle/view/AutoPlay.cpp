@@ -65,6 +65,8 @@ void AutoPlay::Update() {
         if (!_player) {
             _player = &game->GetNode().AddComponent<AutoPlayer>();
             _player->SetSeed(_seed + static_cast<std::uint32_t>(_started));
+            // The game's own loop takes the window's events as each frame starts.
+            _player->SetInputDelivery(engine::SyntheticInput::Delivery::EventQueue);
         }
         _turns = _player->TurnsPlayed();
         UIHolder* hud = game->UIHolder();

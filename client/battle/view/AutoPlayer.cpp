@@ -41,11 +41,11 @@ engine::Vector2 ScreenOf(const engine::RectTransform& rect) {
     return ScreenOf((corners[0] + corners[2]) * 0.5f);
 }
 
-engine::SyntheticInput Pointer() {
-    return engine::SyntheticInput(engine::InputSystem::Current());
-}
-
 }  // namespace
+
+engine::SyntheticInput AutoPlayer::Pointer() const {
+    return engine::SyntheticInput(engine::InputSystem::Current(), _delivery);
+}
 
 void AutoPlayer::Update() {
     if (_acting.IsRunning() || !engine::InputSystem::Exists()) return;
