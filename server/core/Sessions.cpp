@@ -1,6 +1,7 @@
 #include "server/core/Sessions.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "engine/platform/Log.h"
@@ -11,7 +12,36 @@ namespace server {
 Sessions::Sessions(std::uint32_t start, Database* db, QueueLimits limits, Ended ended)
     : _idBase(std::uint64_t{start} << 32), _db(db), _limits(limits), _ended(std::move(ended)) {}
 
+namespace {
+
+// The deferral that holds this thread's pushes, if any.
+thread_local Sessions::Deferral* Deferring = nullptr;
+
+}  // namespace
+
+Sessions::Deferral::Deferral(Sessions& sessions)
+    : _sessions(sessions), _outer(Deferring), _exceptions(std::uncaught_exceptions()) {
+    Deferring = this;
+}
+
+Sessions::Deferral::~Deferral() {
+    Deferring = _outer;
+    if (std::uncaught_exceptions() > _exceptions) return;
+    for (Held& held : _held)
+        _sessions.Push(held.Login, std::move(held.Name), std::move(held.Body));
+}
+
+void Sessions::Deferral::PushPast(std::string_view login, std::string name, std::string body) {
+    Deferring = _outer;
+    _sessions.Push(login, std::move(name), std::move(body));
+    Deferring = this;
+}
+
 void Sessions::Push(std::string_view login, std::string name, std::string body) {
+    if (Deferring && &Deferring->_sessions == this) {
+        Deferring->_held.push_back({std::string(login), std::move(name), std::move(body)});
+        return;
+    }
     if (!_db) {
         Queue(std::string(login), std::move(name), std::move(body));
         return;

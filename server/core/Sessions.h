@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "server/core/Notification.h"
 #include "server/core/QueueLimits.h"
@@ -41,6 +42,32 @@ public:
                       Ended ended = {});
 
     void Push(std::string_view login, std::string name, std::string body);
+
+    // While one lives, what is pushed on its thread waits; when it ends it is pushed, in order,
+    // after what was pushed past it with PushPast. Ended by an exception, it drops what waits.
+    class Deferral {
+    public:
+        explicit Deferral(Sessions& sessions);
+        ~Deferral();
+        Deferral(const Deferral&) = delete;
+        Deferral& operator=(const Deferral&) = delete;
+
+        // Pushes at once, ahead of what waits.
+        void PushPast(std::string_view login, std::string name, std::string body);
+
+    private:
+        struct Held {
+            std::string Login;
+            std::string Name;
+            std::string Body;
+        };
+
+        Sessions& _sessions;
+        Deferral* const _outer;
+        const int _exceptions;
+        std::vector<Held> _held;
+        friend class Sessions;
+    };
     // Forgets the notifications the client has taken: those with ids up to `last`.
     void Acknowledge(std::string_view login, std::uint64_t last);
     // The oldest queued notification with an id greater than `last`.

@@ -409,11 +409,16 @@ BattleRoom* BattleService::RoomOf(const std::string& login) {
 void BattleService::Act(BattleRoom& room, const BattleAction& action) {
     _store.Append(room.GameId(), room.Rules().CurrentTurn(), action);
     _db.OnRollback([this, gameId = room.GameId()] { Reload(gameId); });
-    if (!room.Apply(action)) throw std::logic_error("the battle refused a checked action");
-    const std::string body = Json<NotificationStateChanged>::Write(
-        {NotificationStatus::Ok, room.Rules().BuildState(), room.History()});
-    for (const std::string& login : room.People())
-        _notifications.Push(login, std::string(NotificationStateChanged::PacketName), body);
+    // The new state is what the players wait for: what paying out a battle that ends tells
+    // them (values, chests, quests) comes after it.
+    {
+        Sessions::Deferral payOutNews(_notifications);
+        if (!room.Apply(action)) throw std::logic_error("the battle refused a checked action");
+        const std::string body = Json<NotificationStateChanged>::Write(
+            {NotificationStatus::Ok, room.Rules().BuildState(), room.History()});
+        for (const std::string& login : room.People())
+            payOutNews.PushPast(login, std::string(NotificationStateChanged::PacketName), body);
+    }
     if (room.Rules().Ended())
         Close(room);
     else

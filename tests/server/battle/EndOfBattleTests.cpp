@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "protocol/data/StringExtenstions.h"
 #include "protocol/packets/game/NotificationJoinedGame.h"
@@ -67,6 +71,25 @@ TEST_F(EndOfBattleTest, SurrenderEndsTheBattleForBothAndPaysThemThroughTheLobby)
     EXPECT_EQ(std::count_if(chests.begin(), chests.end(),
                             [](const Chest& chest) { return !IsEmptyGuid(chest.Id); }),
               1);
+}
+
+TEST_F(EndOfBattleTest, TheStateThatEndsTheBattleComesBeforeWhatThePayOutTells) {
+    Start();
+    const Pair pair = Match();
+    Send(pair.A, RequestSurrender{});
+    const std::vector<std::string> names = During(pair.B, 300ms);
+    const auto position = [&](std::string_view name) {
+        return std::find(names.begin(), names.end(), name) - names.begin();
+    };
+    const auto state = position(NotificationStateChanged::PacketName);
+    ASSERT_LT(state, static_cast<std::ptrdiff_t>(names.size()));
+    for (std::string_view news :
+         {NotificationUserValuesChanged::PacketName, NotificationChestsChanged::PacketName}) {
+        SCOPED_TRACE(news);
+        const auto after = position(news);
+        ASSERT_LT(after, static_cast<std::ptrdiff_t>(names.size()));
+        EXPECT_LT(state, after);
+    }
 }
 
 TEST_F(EndOfBattleTest, ALoginActsOnlyInItsOwnBattleAndOnlyOnItsTurn) {
