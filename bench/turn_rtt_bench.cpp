@@ -3,6 +3,11 @@
 // next state, over the turns of battles the game plays by itself. Battles play their animations
 // in real time, so several games run at once, each a process of its own with its own local
 // server and data directory, and their turns are counted together.
+//
+// Drawn offscreen, a frame here takes as long as the software fill of its pixels (about 27 ms
+// for a battle on this kind of machine, where a phone's graphics chip takes a millisecond or
+// two), and the round trip is a frame's length. A second round draws into one pixel, so that
+// the frames come at 60 Hz as on a phone, and tells what the loop itself gives.
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -35,7 +40,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* GameArgument = "--game";
-// Games at once unless VESTRIK_TURN_RTT_GAMES says otherwise.
+// Games at once unless VESTRIK_TURN_RTT_GAMES says otherwise; drawing into one pixel takes
+// little of a core, so twice as many then.
 constexpr int DefaultGames = 4;
 
 double Percentile(std::vector<double> values, double fraction) {
@@ -44,16 +50,16 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[index];
 }
 
-int Games() {
+int Games(bool nullOutput) {
     if (SmokeRun()) return 1;
     const char* value = std::getenv("VESTRIK_TURN_RTT_GAMES");
     const int games = value ? std::atoi(value) : DefaultGames;
-    return std::max(1, games);
+    return std::max(1, games) * (nullOutput ? 2 : 1);
 }
 
 // One game: plays battles until it is stopped, and prints a line "turn MS" for each turn's
 // round trip and "battle" for each battle played.
-int PlayOneGame(int seed) {
+int PlayOneGame(int seed, bool nullOutput) {
     // A game outlives no benchmark that was stopped.
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     engine::Log::SetMinimumLevel(engine::Log::Level::Warning);
@@ -62,6 +68,7 @@ int PlayOneGame(int seed) {
     try {
         GameHost::Options options;
         options.headless = true;
+        options.nullOutput = nullOutput;
         // A smoke run hurries through the lobby and the battle's animations.
         options.virtualClock = SmokeRun();
         options.dataDirectory = directory;
@@ -105,7 +112,7 @@ struct Game {
     std::string pending;
 };
 
-Game StartGame(int seed) {
+Game StartGame(int seed, bool nullOutput) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) throw std::runtime_error("cannot make a pipe");
     posix_spawn_file_actions_t actions;
@@ -116,7 +123,8 @@ Game StartGame(int seed) {
     std::string self = std::filesystem::read_symlink("/proc/self/exe");
     std::string argument = GameArgument;
     std::string seedText = std::to_string(seed);
-    char* argv[] = {self.data(), argument.data(), seedText.data(), nullptr};
+    std::string output = nullOutput ? "null" : "offscreen";
+    char* argv[] = {self.data(), argument.data(), seedText.data(), output.data(), nullptr};
     Game game;
     const int error = posix_spawn(&game.pid, self.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -169,19 +177,17 @@ bool ReadGames(std::vector<Game>& games, std::vector<double>& rttMs, int& battle
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == GameArgument) return PlayOneGame(std::atoi(argv[2]));
-
+// Plays games at once until they have played the turns wanted, and prints the figures of
+// the round under the name given; false when they could not.
+bool Round(bool nullOutput, const std::string& figure) {
     const std::size_t wanted = SmokeRun() ? 1 : 200;
-    const int gameCount = Games();
+    const int gameCount = Games(nullOutput);
     std::vector<double> rttMs;
     int battles = 0;
     std::vector<Game> games;
     try {
         for (int i = 0; i < gameCount; ++i)
-            games.push_back(StartGame(i));
+            games.push_back(StartGame(i, nullOutput));
         const auto deadline = Clock::now() + std::chrono::minutes(SmokeRun() ? 1 : 20);
         std::size_t reported = 0;
         while (rttMs.size() < wanted) {
@@ -198,12 +204,23 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         StopGames(games);
-        return 1;
+        return false;
     }
     StopGames(games);
-    std::printf("%zu turns of %d games at once, over %d finished battles\n", rttMs.size(),
-                gameCount, battles);
-    std::printf("figure turn_rtt_p99_ms %.1f ms\n", Percentile(rttMs, 0.99));
-    std::printf("figure turn_rtt_p50_ms %.1f ms\n", Percentile(rttMs, 0.50));
-    return 0;
+    std::printf("%zu turns of %d games at once, %s, over %d finished battles\n", rttMs.size(),
+                gameCount, nullOutput ? "drawn into one pixel" : "drawn offscreen", battles);
+    std::printf("figure %s_p99_ms %.1f ms\n", figure.c_str(), Percentile(rttMs, 0.99));
+    std::printf("figure %s_p50_ms %.1f ms\n", figure.c_str(), Percentile(rttMs, 0.50));
+    std::fflush(stdout);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == GameArgument)
+        return PlayOneGame(std::atoi(argv[2]), std::string(argv[3]) == "null");
+    const bool offscreen = Round(false, "turn_rtt");
+    const bool null = Round(true, "turn_rtt_null_output");
+    return offscreen && null ? 0 : 1;
 }
