@@ -3,10 +3,12 @@
 # Builds Release if needed, then lets the game play battles by itself for MINUTES on the real
 # clock, headless, against the local server on a fresh data directory, and samples its resident
 # memory and open file descriptors every 10 seconds. Prints the battles played and how much
-# both grew from the first sample after the first battle to the last sample. Those two samples
-# may fall one in the lobby and one in a battle, which hold different art, so it also samples
-# each time a battle has ended and prints how much memory grew from the end of the first battle
-# to the end of the last. With VESTRIK_BENCH_SMOKE=1 it plays a few seconds only;
+# both grew from the first sample after the first battle to the last sample. A battle holds
+# more art than the lobby, so the two samples are taken at the same point: the first comes in
+# the lobby just after the first battle, and once the minutes are over the soak goes on until
+# the battle under way has ended (two minutes at most) and takes the last just after. It also
+# samples each time a battle has ended and prints how much memory grew from the end of the
+# first battle to the end of the last. With VESTRIK_BENCH_SMOKE=1 it plays a few seconds only;
 # VESTRIK_SOAK_SAMPLES=FILE keeps the samples there, one line each: seconds since the start,
 # battles finished, VmRSS in kB, descriptors, and "end" for a sample at a battle's end.
 set -euo pipefail
@@ -35,9 +37,13 @@ trap 'kill "$pid" 2>/dev/null || true; rm -rf "$data" "$log" "$samples"' EXIT
 # One line per sample: battles finished so far, VmRSS in kB, open descriptors, and "end" for
 # the samples taken as a battle has just ended.
 end=$((SECONDS + seconds))
+# The battle under way when the minutes are over is played out, within this.
+latest=$((end + 120))
 next=$((SECONDS + interval))
 ended=0
-while [ "$SECONDS" -lt "$end" ] && kill -0 "$pid" 2>/dev/null; do
+over=""
+finished=""
+while [ -z "$finished" ] && [ "$SECONDS" -lt "$latest" ] && kill -0 "$pid" 2>/dev/null; do
     sleep 1
     [ -r "/proc/$pid/status" ] || break
     battles=$(grep -c '^battle [0-9]*:' "$log" || true)
@@ -53,6 +59,15 @@ while [ "$SECONDS" -lt "$end" ] && kill -0 "$pid" 2>/dev/null; do
     fds=$(find "/proc/$pid/fd" -mindepth 1 -maxdepth 1 2>/dev/null | wc -l)
     echo "$battles $rss $fds $kind" >>"$samples"
     [ -z "${VESTRIK_SOAK_SAMPLES:-}" ] || echo "$SECONDS $battles $rss $fds $kind" >>"$VESTRIK_SOAK_SAMPLES"
+    # Over time: the soak ends with the first sample after the next battle's end, as the
+    # figure's first sample is the first after the first battle; at once where none ended.
+    if [ "$SECONDS" -ge "$end" ]; then
+        if [ "$kind" = end ]; then
+            over=yes
+        elif [ -n "$over" ] || [ "$ended" -eq 0 ]; then
+            finished=yes
+        fi
+    fi
 done
 if ! kill -0 "$pid" 2>/dev/null; then
     echo "the game stopped before the soak ended" >&2
@@ -64,8 +79,7 @@ wait "$pid" 2>/dev/null || true
 battles=$(grep -c '^battle [0-9]*:' "$log" || true)
 echo "figure soak_battles $battles count"
 # From the first sample taken after the first battle ended; none such: no growth is known.
-awk '$4 == "end" { if (!ends++) firstEnd = $2; lastEnd = $2 }
-     $4 == "end" { next }
+awk '$4 == "end" { if (!ends++) firstEnd = $2; lastEnd = $2; next }
      $1 >= 1 && !seen { rss = $2; fds = $3; seen = 1 }
      { lastRss = $2; lastFds = $3 }
      END {
