@@ -27,6 +27,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Allocator.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "protocol/data/StringExtenstions.h"
@@ -110,6 +111,7 @@ engine::Routine MainScene::Run() {
         // The art only the scenes left behind showed (a battle's board, tokens and HUD) goes
         // with them, so that each battle starts from the memory the first one did.
         ResourcesCache::ForgetUnused();
+        engine::Allocator::ReturnFreePages();
         ContinueWhenInitialized();
         co_return;
     }

@@ -8,4 +8,8 @@ void Allocator::ReturnLargeBlocks() {
     mallopt(M_MMAP_THRESHOLD, LargeBlock);
 }
 
+void Allocator::ReturnFreePages() {
+    malloc_trim(0);
+}
+
 }  // namespace engine

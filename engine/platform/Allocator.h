@@ -13,6 +13,10 @@ public:
     // after the first such free and keep later ones in its arenas, which a process's memory
     // never gives back.
     static void ReturnLargeBlocks();
+    // Gives the pages that freed memory left in the allocator's heaps back to the system, for
+    // a moment after much was let go (a screen and its art): small blocks freed here and there
+    // otherwise keep whole pages resident.
+    static void ReturnFreePages();
 };
 
 }  // namespace engine
