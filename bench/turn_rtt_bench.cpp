@@ -177,9 +177,15 @@ bool ReadGames(std::vector<Game>& games, std::vector<double>& rttMs, int& battle
     return true;
 }
 
-// Plays games at once until they have played the turns wanted, and prints the figures of
-// the round under the name given; false when they could not.
-bool Round(bool nullOutput, const std::string& figure) {
+// The names a round's figures are printed under.
+struct Figures {
+    const char* p99;
+    const char* p50;
+};
+
+// Plays games at once until they have played the turns wanted, and prints the round's
+// figures; false when they could not.
+bool Round(bool nullOutput, Figures figures) {
     const std::size_t wanted = SmokeRun() ? 1 : 200;
     const int gameCount = Games(nullOutput);
     std::vector<double> rttMs;
@@ -209,8 +215,8 @@ bool Round(bool nullOutput, const std::string& figure) {
     StopGames(games);
     std::printf("%zu turns of %d games at once, %s, over %d finished battles\n", rttMs.size(),
                 gameCount, nullOutput ? "drawn into one pixel" : "drawn offscreen", battles);
-    std::printf("figure %s_p99_ms %.1f ms\n", figure.c_str(), Percentile(rttMs, 0.99));
-    std::printf("figure %s_p50_ms %.1f ms\n", figure.c_str(), Percentile(rttMs, 0.50));
+    std::printf("figure %s %.1f ms\n", figures.p99, Percentile(rttMs, 0.99));
+    std::printf("figure %s %.1f ms\n", figures.p50, Percentile(rttMs, 0.50));
     std::fflush(stdout);
     return true;
 }
@@ -220,7 +226,7 @@ bool Round(bool nullOutput, const std::string& figure) {
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == GameArgument)
         return PlayOneGame(std::atoi(argv[2]), std::string(argv[3]) == "null");
-    const bool offscreen = Round(false, "turn_rtt");
-    const bool null = Round(true, "turn_rtt_null_output");
+    const bool offscreen = Round(false, {"turn_rtt_p99_ms", "turn_rtt_p50_ms"});
+    const bool null = Round(true, {"turn_rtt_null_output_p99_ms", "turn_rtt_null_output_p50_ms"});
     return offscreen && null ? 0 : 1;
 }
